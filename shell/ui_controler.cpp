@@ -1,0 +1,78 @@
+#include "shell/ui_controler.h"
+
+#include "bridge/my_qquick_view.h"
+#include "shell/widget.h"
+#include "shell/window_drag.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+const QUrl kSceneUrl(QStringLiteral("qrc:modules/qml/main.qml"));
+} // namespace
+
+void Ui_Controler::attach(Widget *window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("Widget"));
+    mainWindow = window;
+
+    mainWindow->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    mainWindow->setWindowOpacity(1.0);
+    mainWindow->setAttribute(Qt::WA_TranslucentBackground);
+    // The view inherits it, so only the scene's own pixels are drawn.
+    mainWindow->setStyleSheet(QStringLiteral("background:transparent;"));
+
+    view = new myQQuickView(mainWindow);
+    view->setObjectName(QStringLiteral("ui_View"));
+    view->setSource(kSceneUrl);
+
+    // Registered after the scene has been created: the scene makes no native
+    // call while it loads, only from initUI() on.
+    QQmlContext *context = view->rootContext();
+    context->setContextProperty(QStringLiteral("ui_View"), view);
+    context->setContextProperty(QStringLiteral("hid"), &mainWindow->deviceWorker());
+    context->setContextProperty(QStringLiteral("ui_Ctl"), this);
+
+    mainWindow->resize(view->width(), view->height());
+    mainWindow->setWindowTitle(myQQuickView::windowTitleFromConfig());
+}
+
+void Ui_Controler::onMinimize()
+{
+    if (mainWindow)
+        mainWindow->setVisible(false);
+}
+
+void Ui_Controler::onClose()
+{
+    if (mainWindow)
+        mainWindow->close();
+}
+
+void Ui_Controler::onXChanged(int x)
+{
+    moveBy(x, 0);
+}
+
+void Ui_Controler::onYChanged(int y)
+{
+    moveBy(0, y);
+}
+
+void Ui_Controler::moveBy(int dx, int dy)
+{
+    if (mainWindow)
+        WindowDrag::moveBy(mainWindow, dx, dy);
+}
+
+void Ui_Controler::setBusy(int busyTime)
+{
+    if (!view || !view->rootObject())
+        return;
+    // Runs inside this call: the overlay is up before the caller goes on.
+    QMetaObject::invokeMethod(view->rootObject(), "setProtectUI", Qt::DirectConnection,
+                              Q_ARG(QVariant, QVariant(busyTime)));
+}
