@@ -48,6 +48,8 @@ Item {
             model: entries
             delegate: Item {
                 id: entry
+                required property int index
+                required property var model
                 objectName: "fnEntry" + index
                 readonly property bool current: menuFunc.currentIndex === index
                 width: 150
@@ -60,7 +62,7 @@ Item {
 
                 Image {
                     id: icon
-                    objectName: "fnIcon" + index
+                    objectName: "fnIcon" + entry.index
                     x: Math.round(entry.width / 15)
                     anchors.verticalCenter: parent.verticalCenter
                     source: menuFunc.iconFolder === "" ? ""
@@ -68,12 +70,12 @@ Item {
                 }
 
                 Text {
-                    objectName: "fnLabel" + index
+                    objectName: "fnLabel" + entry.index
                     // The capitals sit on the centre line: the baseline is
                     // 4 px below it.
                     y: Math.round(entry.height / 2 + 4 - baselineOffset)
                     x: isEnglish ? icon.x + icon.width + 15 : icon.x + icon.width + 100 - implicitWidth
-                    text: model.label
+                    text: entry.model.label
                     font.family: globalSetting_fontFamily
                     font.pixelSize: globalSetting_size
                     font.bold: true

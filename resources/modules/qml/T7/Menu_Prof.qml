@@ -26,7 +26,10 @@ Item {
     }
 
     function translateStrings() {
-        contextMenu.labels = [84, 85, 77, 78].map(function(i) { return String(globalSetting_stringList[i]) })
+        var labels = []
+        for (const i of [84, 85, 77, 78])
+            labels.push(String(globalSetting_stringList[i]))
+        contextMenu.labels = labels
     }
 
     function entryClicked(index) {
@@ -90,6 +93,7 @@ Item {
             model: slots
             delegate: Item {
                 id: entry
+                required property int index
                 objectName: "pfEntry" + index
                 readonly property bool current: menuProf.currentIndex === index
                 width: 49
@@ -102,7 +106,7 @@ Item {
                 }
 
                 Text {
-                    objectName: "pfLabel" + index
+                    objectName: "pfLabel" + entry.index
                     anchors.left: lamp.right
                     anchors.leftMargin: 2
                     anchors.verticalCenter: parent.verticalCenter

@@ -75,6 +75,7 @@ Item {
         model: 8
         delegate: Image {
             id: cell
+            required property int index
             objectName: "groupCell" + index
             readonly property bool usable: group.valueAt(index) > 0
             readonly property bool lit: cellArea.containsMouse || group.currentIndex === index
@@ -108,7 +109,7 @@ Item {
 
             Text {
                 id: arrow
-                objectName: "groupArrow" + index
+                objectName: "groupArrow" + cell.index
                 anchors.right: parent.right
                 anchors.rightMargin: 2
                 anchors.verticalCenter: parent.verticalCenter
@@ -143,6 +144,7 @@ Item {
             model: Math.max(0, Math.min(group.menuCounter,
                                         group.valueForMenuIndex ? group.valueForMenuIndex.length : 0))
             delegate: ButtonGroupPro_8_Menu {
+                required property var model
                 objectName: "menuEntry" + index
                 index: model.index
                 value: Number(group.valueForMenuIndex[model.index]) || 0

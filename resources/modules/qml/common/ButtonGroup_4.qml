@@ -25,6 +25,7 @@ Item {
         model: 4
         delegate: Image {
             id: cell
+            required property int index
             objectName: "groupCell" + index
             x: 3 + 37 * index
             y: 2

@@ -41,6 +41,7 @@ Rectangle {
         Repeater {
             model: menu.labels ? menu.labels.length : 0
             delegate: Item {
+                required property int index
                 objectName: "contextRow" + index
                 width: 45
                 height: 20

@@ -142,6 +142,8 @@ Item {
                 model: dropdown.mdItems
                 delegate: Image {
                     id: row
+                    required property int index
+                    required property var model
                     objectName: "dropdownEntry" + index
                     source: sourceSlider_BASE
                     width: header.width
@@ -156,11 +158,11 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: isEnglish ? Text.AlignLeft : Text.AlignRight
                         elide: Text.ElideRight
-                        text: (model.textX !== undefined && model.textX !== null) ? String(model.textX) : ""
+                        text: (row.model.textX !== undefined && row.model.textX !== null) ? String(row.model.textX) : ""
                         font.family: globalSetting_fontFamily
                         font.pixelSize: globalSetting_size
                         font.bold: true
-                        color: (rowArea.containsMouse || index === dropdown.defaultIndex)
+                        color: (rowArea.containsMouse || row.index === dropdown.defaultIndex)
                                ? globalSetting_color : globalSetting_color_enable
                     }
 

@@ -72,6 +72,8 @@ Rectangle {
 
         delegate: Item {
             id: row
+            required property int index
+            required property var model
             objectName: "fileListRow" + index
 
             readonly property bool editing: view.editingIndex === index
@@ -130,7 +132,7 @@ Rectangle {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !row.editing
-                text: (model.textR !== undefined && model.textR !== null) ? String(model.textR) : ""
+                text: (row.model.textR !== undefined && row.model.textR !== null) ? String(row.model.textR) : ""
                 font.family: globalSetting_fontFamily
                 font.pixelSize: globalSetting_size
                 font.bold: true

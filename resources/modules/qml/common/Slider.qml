@@ -53,6 +53,7 @@ Item {
         Repeater {
             model: slider.cellCount
             delegate: Image {
+                required property int index
                 objectName: "sliderCell" + (index + 1)
                 x: 20 * index + 1
                 y: 1

@@ -43,6 +43,7 @@ Item {
         Repeater {
             model: 11
             delegate: Image {
+                required property int index
                 objectName: "slider11Cell" + index
                 x: slider.cellPitch * index + 1
                 y: 1

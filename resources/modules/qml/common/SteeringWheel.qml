@@ -26,6 +26,7 @@ Item {
         model: pad.cells
         delegate: Image {
             id: cell
+            required property var modelData
             readonly property int cellIndex: modelData[0]
             readonly property bool active: cellIndex === 1 || cellIndex === 2
             objectName: "wheelCell" + cellIndex
@@ -36,7 +37,7 @@ Item {
 
             Text {
                 anchors.centerIn: parent
-                text: modelData[3]
+                text: cell.modelData[3]
                 font.pixelSize: pad.textSize
                 color: pad.textColor
             }

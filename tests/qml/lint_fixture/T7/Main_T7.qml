@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    id: main_T7
+
+    Child {}
+}
