@@ -105,6 +105,6 @@ sleep 0.3
 shot 5-skin2.png
 stop
 
-awk '/scene: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animated: %.0f ms\n", ($1 - run) * 1000 }' "$out/animated.log"
-awk '/scene: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animations off: %.0f ms\n", ($1 - run) * 1000 }' "$out/animations-off.log"
+awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animated: %.0f ms\n", ($1 - run) * 1000 }' "$out/animated.log"
+awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animations off: %.0f ms\n", ($1 - run) * 1000 }' "$out/animations-off.log"
 echo "screenshots in $out"

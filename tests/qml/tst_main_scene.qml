@@ -27,7 +27,7 @@ MainSceneCase {
         compare(item("main_T7").lastPressKeyCode, 30)
         scene.detectKeyboard(false, 31)
         compare(item("main_T7").lastPressKeyCode, 30, "only presses are remembered")
-        compare(scene.keyEvents, 3)
+        compare(root.count, 3, "releases are passed on too")
     }
 
     function test_keyStreamDropsOddCodes() {
@@ -47,7 +47,6 @@ MainSceneCase {
         scene.detectMouse(false, 0xF1, 10, 10)
         compare(callNames(), [], "no native call")
         compare([item("pageArea").curID, item("fnItem").currentIndex, item("pfItem").currentIndex], before)
-        compare(scene.mouseEvents, 2)
     }
 
     function test_everyImagePropertyLoadsInBothSkins() {
@@ -173,7 +172,6 @@ MainSceneCase {
         dn.btnTotalKeyApplyClicked.connect(log("keys"))
         mouseClick(item("allResetButton"))
         compare(order, ["reset"])
-        verify(scene.received.indexOf("setProtectUI 800") >= 0)
         compare(item("protectTimer").interval, 800)
         compare(calls("ui_View.setEnabled"), [[false]], "busy first")
         mouseClick(item("allSaveButton"))
@@ -182,10 +180,10 @@ MainSceneCase {
         compare(dn.y, 600 - dn.height)
     }
 
-    function test_zzzTerlow() {
+    function test_zzzTerlowReachesTheMainArea() {
         startScene(10)
         scene.zzzTerlow()
-        verify(scene.received.indexOf("zzzTerlow") >= 0)
+        compare(ui_View.sceneWarnings, [], "no page function is missing")
     }
 
     function test_profileSwitchTellsTheKeyboardFirst() {

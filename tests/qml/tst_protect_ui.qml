@@ -23,7 +23,6 @@ MainSceneCase {
         tryCompare(ui_View, "enabled", true, 1000)
         compare(busy.visible, false)
         compare(enabledCalls(), [false, true])
-        verify(scene.received.indexOf("setProtectUI 300") >= 0)
     }
 
     function test_longerIntervalWithinARunningOne() {

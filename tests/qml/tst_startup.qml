@@ -39,8 +39,7 @@ MainSceneCase {
         compare(item("pfItem").currentIndex, 1)
         verify(findChild(scene, "pfEntry2"))
         compare(findChild(scene, "pfEntry3"), null, "one entry per profile")
-        verify(scene.received.indexOf("initUI done keys=3 profile=1 led=1,4,2,0,7,4,0 firmware=01.03") >= 0,
-               scene.received.join(" | "))
+        compare(ui_View.journal.count("ui_View.ui_80H_GetFWVersion"), 0, "no device read on the GUI thread")
     }
 
     function test_initUIWithNothingFromNativeCode() {
@@ -135,8 +134,6 @@ MainSceneCase {
         verify(scene.clip, "the rolled-up part is not drawn")
         tryVerify(function() { return ui_View.journal.count("ui_Ctl.onClose") === 1 }, 2000)
         compare(scene.height, 0)
-        var notes = scene.received
-        compare(notes.slice(notes.indexOf("close")), ["close", "onClose"])
     }
 
     function test_closeButtonOfTheTopBar() {

@@ -112,19 +112,6 @@ Item {
         return skinFolder + "model_kb/k" + keyType + (selected ? "-1.png" : "-0.png")
     }
 
-    // ---- What native code and the tests can observe of the start-up and
-    // ---- closing sequences. Key codes are never recorded.
-    property var received: []
-    property int keyEvents: 0
-    property int mouseEvents: 0
-    property var lastMouse: []
-
-    function note(entry) {
-        var kept = received.length >= 200 ? received.slice(received.length - 199) : received
-        received = kept.concat([entry])
-        console.log("scene: " + entry)
-    }
-
     // The global key stream: every press and release the system saw.
     signal msg_KB(bool isDown, int usbCode)
 
@@ -146,27 +133,19 @@ Item {
     // ---- Root functions native code calls by name.
 
     function initUI() {
-        note("initUI")
-        main_T7.callPage(globalSettingPage, "initUI")
+        globalSettingPage.initUI()
         main_T7.initUI()
-        var led = main_T7.asList(ui_View.ui_88H_GetLEDType())
-        note("initUI done keys=" + (main_T7.hwDef.length > 0 ? main_T7.hwDef[0] : 0)
-             + " profile=" + main_T7.currentProfile + " led=" + led.join(",")
-             + " firmware=" + ui_View.ui_80H_GetFWVersion())
     }
 
     function zzzTerlow() {
-        note("zzzTerlow")
         main_T7.zzzTerlow()
     }
 
     function run() {
-        note("run")
         script0.restart()
     }
 
     function close() {
-        note("close")
         scriptEnd.restart()
     }
 
@@ -177,7 +156,6 @@ Item {
         var ms = Math.floor(Number(interval))
         if (!isFinite(ms) || ms < 0)
             ms = 0
-        note("setProtectUI " + ms)
         busy.setBusy(true)
         ui_View.setEnabled(false)
         // A running timer restarts by itself when its interval changes.
@@ -186,7 +164,6 @@ Item {
     }
 
     function detectKeyboard(isDown, usbCode) {
-        keyEvents += 1
         var code = Number(usbCode)
         if (!isFinite(code))
             return
@@ -195,8 +172,6 @@ Item {
 
     // This scene has no use for global mouse events.
     function detectMouse(isDown, vexCode, x, y) {
-        mouseEvents += 1
-        lastMouse = [isDown, vexCode, x, y]
     }
 
     // ---- Root functions the scene itself uses.
@@ -207,7 +182,6 @@ Item {
     }
 
     function translateStrings(code) {
-        main_T7.callPage(globalSettingPage, "translateStrings")
         main_T7.translateStrings(code)
     }
 
@@ -412,9 +386,6 @@ Item {
         to: 0
         duration: animation_speed
         easing.type: Easing.InOutCubic
-        onFinished: {
-            mainIten.note("onClose")
-            ui_Ctl.onClose()
-        }
+        onFinished: ui_Ctl.onClose()
     }
 }

@@ -12,20 +12,14 @@ Item {
     property int lastPressKeyCode: 0
     // The layout as the last initUI() read it.
     property var hwDef: []
+    // Set when construction has ended: the colour page's preview follows
+    // its visibility only from then on.
     property bool constructed: false
     readonly property int currentProfile: pfItem.currentIndex
 
     signal msg_KB(bool isDown, int usbCode)
     // The side menus and the page area are in place: start-up has ended.
     signal poweredOn
-
-    // Calls a function of a page if the page offers it; a page that is not
-    // built yet simply has nothing to do.
-    function callPage(page, name, args) {
-        if (page && typeof page[name] === "function")
-            return page[name].apply(page, args || [])
-        return undefined
-    }
 
     function asList(value) {
         return (value && typeof value === "object" && typeof value.length === "number") ? value : []
@@ -43,27 +37,18 @@ Item {
         var current = Math.floor(Number(ui_View.ui_A1H_GetCurrentProfile()))
         pfItem.currentIndex = isFinite(current) ? current : 0
 
-        callPage(pageKeyDefine, "initUI", [true, hwDef])
-        callPage(pageMacro, "initUI")
         ui_View.syncLed()
-        callPage(pageColor, "initUI", [true, hwDef])
-        callPage(pageBackLighting, "initUI")
     }
 
     // The keyboard reported a lighting change made with its own keys; the
-    // new state is already in the current profile.
+    // new state is already in the current profile, for the lighting pages
+    // to re-read.
     function zzzTerlow() {
-        callPage(pageColor, "initUI")
-        callPage(pageBackLighting, "initUI")
-        callPage(pageColor, "playEffect", [pageColor.visible])
     }
 
     function profileChanged(index) {
         ui_View.ui_21H_SetCurrentProfile(index)
-        callPage(pageKeyDefine, "initUI")
         ui_View.syncLed()
-        callPage(pageColor, "initUI")
-        callPage(pageBackLighting, "initUI")
     }
 
     function playOnPowerOn() {
@@ -79,10 +64,6 @@ Item {
     }
 
     function translateStrings(code) {
-        callPage(pageKeyDefine, "translateStrings", [code])
-        callPage(pageMacro, "translateStrings", [code])
-        callPage(pageColor, "translateStrings", [code])
-        callPage(pageBackLighting, "translateStrings", [code])
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -145,10 +126,6 @@ Item {
             height: 442
             visible: _fkPage.curID === 2
             Image { source: sourceFnColorBackground }
-            onVisibleChanged: {
-                if (main_T7.constructed)
-                    main_T7.callPage(pageColor, "playEffect", [visible])
-            }
         }
 
         Item {
@@ -159,10 +136,6 @@ Item {
             height: 396
             visible: _fkPage.curID === 3
             Image { source: sourceFnCommonBackground }
-            onVisibleChanged: {
-                if (visible)
-                    main_T7.callPage(pageBackLighting, "syncColor")
-            }
         }
     }
 
