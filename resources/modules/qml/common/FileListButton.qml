@@ -7,7 +7,8 @@ Item {
     id: button
 
     property var mdItems: ListModel {}
-    property bool isSelect: false
+    // True once the list has finished opening, false once it has closed.
+    property alias isSelect: slide.isSelect
     property alias fileList: list
 
     signal listElementClicked(int index)
@@ -15,51 +16,20 @@ Item {
     signal listOpened
     signal listClosed
 
-    property int modelRevision: 0
     readonly property int slideDuration: 0.5 * animation_speed
-    readonly property bool listShown: isSelect || openAnimation.running || closeAnimation.running
 
     function setCurIndex(i) { list.lvItems.currentIndex = i }
     function getCurIndex() { return list.lvItems.currentIndex }
-
-    function showList() {
-        if (closeAnimation.running) {
-            closeAnimation.complete()
-            showList()
-            return
-        }
-        if (openAnimation.running) {
-            openAnimation.complete()
-            return
-        }
-        if (!isSelect)
-            openAnimation.start()
-    }
-
-    function closeList() {
-        if (openAnimation.running) {
-            openAnimation.complete()
-            closeList()
-            return
-        }
-        if (closeAnimation.running) {
-            closeAnimation.complete()
-            return
-        }
-        if (isSelect)
-            closeAnimation.start()
-    }
+    function showList() { slide.show() }
+    function closeList() { slide.close() }
 
     width: header.width
     height: header.height
     opacity: enabled ? 1.0 : 0.2
 
-    Connections {
+    ModelRevision {
+        id: revision
         target: button.mdItems
-        ignoreUnknownSignals: true
-        function onDataChanged() { button.modelRevision += 1 }
-        function onCountChanged() { button.modelRevision += 1 }
-        function onModelReset() { button.modelRevision += 1 }
     }
 
     Item {
@@ -69,7 +39,7 @@ Item {
         width: base.width
         height: base.height
         clip: true
-        visible: button.listShown
+        visible: slide.shown
 
         Image {
             id: base
@@ -93,81 +63,30 @@ Item {
     }
 
     // Drawn after the drop, so the list slides out from behind it.
-    Image {
+    DropHeader {
         id: header
         objectName: "fileListButtonHeader"
-        source: sourceSlider_BASE
-        width: 151
-        height: implicitHeight > 0 ? implicitHeight : 23
-
-        Text {
-            id: headerText
-            objectName: "fileListButtonHeaderText"
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: isEnglish ? 22 : 25
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: isEnglish ? Text.AlignLeft : Text.AlignRight
-            elide: Text.ElideRight
-            text: button.modelRevision, ModelAccess.currentText(button.mdItems, list.lvItems.currentIndex,
-                                                                 globalSetting_stringList)
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            font.bold: true
-            color: (headerArea.containsMouse || button.isSelect) ? globalSetting_color
-                                                               : globalSetting_color_enable
-        }
-
-        Text {
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            text: "▼"
-            font.pixelSize: Math.max(globalSetting_size - 3, 7)
-            color: headerText.color
-        }
-
-        MouseArea {
-            id: headerArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: {
-                if (button.isSelect) {
-                    button.closeList()
-                } else {
-                    button.requestToUpdateList()
-                    button.showList()
-                }
+        textObjectName: "fileListButtonHeaderText"
+        rightToLeftMargin: 25
+        active: button.isSelect
+        text: revision.revision, ModelAccess.currentText(button.mdItems, list.lvItems.currentIndex,
+                                                         globalSetting_stringList)
+        onClicked: {
+            if (button.isSelect) {
+                button.closeList()
+            } else {
+                button.requestToUpdateList()
+                button.showList()
             }
         }
     }
 
-    NumberAnimation {
-        id: openAnimation
-        objectName: "openAnimation"
+    DropSlide {
+        id: slide
         target: base
-        property: "y"
-        from: -base.height
-        to: 0
+        distance: base.height
         duration: button.slideDuration
-        easing.type: Easing.OutQuad
-        onStarted: button.listOpened()
-        onFinished: button.isSelect = true
-    }
-
-    NumberAnimation {
-        id: closeAnimation
-        objectName: "closeAnimation"
-        target: base
-        property: "y"
-        from: 0
-        to: -base.height
-        duration: button.slideDuration
-        easing.type: Easing.OutQuad
-        onFinished: {
-            button.isSelect = false
-            button.listClosed()
-        }
+        onOpened: button.listOpened()
+        onClosed: button.listClosed()
     }
 }
