@@ -26,22 +26,22 @@ Item {
     // Opens the menu with its top centre at (x, y), or closes it. A request
     // while a fade runs first finishes that fade.
     function showMenu(isOpen, x, y) {
-        if (fadeIn.running)
-            fadeIn.complete()
-        if (fadeOut.running)
-            fadeOut.complete()
+        if (fade.fadeIn.running)
+            fade.fadeIn.complete()
+        if (fade.fadeOut.running)
+            fade.fadeOut.complete()
         if (isOpen) {
             menu.x = Math.round(x - menu.width / 2)
             menu.y = Math.round(y)
             menu.visible = true
-            fadeIn.start()
+            fade.fadeIn.start()
         } else if (menu.visible) {
-            fadeOut.start()
+            fade.fadeOut.start()
         }
     }
 
     function arrowClicked(cellIndex, x, y) {
-        if (menu.visible && currentMenuIndex === cellIndex && !fadeOut.running) {
+        if (menu.visible && currentMenuIndex === cellIndex && !fade.fadeOut.running) {
             showMenu(false)
             return
         }
@@ -148,33 +148,15 @@ Item {
                 objectName: "menuEntry" + index
                 index: model.index
                 value: Number(group.valueForMenuIndex[model.index]) || 0
-                enabled: !fadeOut.running
+                enabled: !fade.fadeOut.running
                 onClicked: group.chooseMenuValue(index)
             }
         }
     }
 
-    NumberAnimation {
-        id: fadeIn
+    FadeInOut {
+        id: fade
         target: menu
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: 1.5 * animation_speed
-        easing.type: Easing.OutExpo
-    }
-
-    NumberAnimation {
-        id: fadeOut
-        target: menu
-        property: "opacity"
-        from: 1
-        to: 0
-        duration: animation_speed
-        easing.type: Easing.OutExpo
-        onFinished: {
-            menu.visible = false
-            group.currentMenuIndex = -1
-        }
+        onHidden: group.currentMenuIndex = -1
     }
 }

@@ -8,25 +8,25 @@ Rectangle {
     property var labels: []
     // The entry of the owner's list the menu was opened for.
     property int slot: -1
-    readonly property bool isOpen: visible && !fadeOut.running
+    readonly property bool isOpen: visible && !fade.fadeOut.running
 
     signal rowClicked(int row)
 
     function open(atX, atY, forSlot) {
-        fadeOut.stop()
+        fade.fadeOut.stop()
         x = atX
         y = atY
         slot = forSlot
         visible = true
-        fadeIn.restart()
+        fade.fadeIn.restart()
     }
 
     // A fade-out once started runs to its end.
     function close() {
-        if (!visible || fadeOut.running)
+        if (!visible || fade.fadeOut.running)
             return
-        fadeIn.stop()
-        fadeOut.start()
+        fade.fadeIn.stop()
+        fade.fadeOut.start()
     }
 
     width: 45
@@ -67,26 +67,8 @@ Rectangle {
         }
     }
 
-    NumberAnimation {
-        id: fadeIn
-        objectName: "fadeIn"
+    FadeInOut {
+        id: fade
         target: menu
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: 1.5 * animation_speed
-        easing.type: Easing.OutExpo
-    }
-
-    NumberAnimation {
-        id: fadeOut
-        objectName: "fadeOut"
-        target: menu
-        property: "opacity"
-        from: 1
-        to: 0
-        duration: animation_speed
-        easing.type: Easing.OutExpo
-        onStopped: menu.visible = false
     }
 }
