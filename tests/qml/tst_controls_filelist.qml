@@ -71,6 +71,16 @@ SceneCase {
         compare(clickSpy.count, 1)
     }
 
+    // The macro page disables the list while it records.
+    function test_disabledListIsFadedAndTakesNoClicks() {
+        list.enabled = false
+        fuzzyCompare(list.opacity, 0.2, 0.001)
+        mouseClick(row(1))
+        compare(clickSpy.count, 0)
+        list.enabled = true
+        compare(list.opacity, 1)
+    }
+
     function test_emptyingTheListClearsTheChoice() {
         mouseClick(row(1))
         rows.clear()

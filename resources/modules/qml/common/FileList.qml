@@ -49,6 +49,7 @@ Rectangle {
     height: 200
     color: "black"
     clip: true
+    opacity: enabled ? 1.0 : 0.2
 
     ListView {
         id: view
