@@ -39,7 +39,7 @@ Item {
 
     ModelRevision {
         id: revision
-        target: dropdown.mdItems
+        model: dropdown.mdItems
     }
 
     DropHeader {

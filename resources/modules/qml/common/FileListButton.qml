@@ -29,7 +29,7 @@ Item {
 
     ModelRevision {
         id: revision
-        target: button.mdItems
+        model: button.mdItems
     }
 
     Item {

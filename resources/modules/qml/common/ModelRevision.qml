@@ -2,11 +2,17 @@ import QtQuick
 
 // Counts the changes of a list model, so a binding that reads the model
 // through a function follows its changes (a JS array model never changes).
-Connections {
+Item {
+    id: watch
+
+    property var model: null
     property int revision: 0
 
-    ignoreUnknownSignals: true
-    function onDataChanged() { revision += 1 }
-    function onCountChanged() { revision += 1 }
-    function onModelReset() { revision += 1 }
+    Connections {
+        target: watch.model
+        ignoreUnknownSignals: true
+        function onDataChanged() { watch.revision += 1 }
+        function onCountChanged() { watch.revision += 1 }
+        function onModelReset() { watch.revision += 1 }
+    }
 }
