@@ -104,7 +104,16 @@ QVariantList ViewStandIn::loadApConfig()
     return reply("loadApConfig").toList();
 }
 
-void ViewStandIn::resetApconfig() { record("resetApconfig"); }
+// Like the view, the reset replaces the stored configuration: with a
+// "factoryApConfig" reply, later loadApConfig calls return that list.
+void ViewStandIn::resetApconfig()
+{
+    record("resetApconfig");
+    if (answers.contains(QStringLiteral("factoryApConfig"))) {
+        answers.insert(QStringLiteral("loadApConfig"), answers.value(QStringLiteral("factoryApConfig")));
+        emit repliesChanged();
+    }
+}
 
 QVariantList ViewStandIn::loadHWDef()
 {

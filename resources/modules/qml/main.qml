@@ -182,6 +182,7 @@ Item {
     }
 
     function translateStrings(code) {
+        globalSettingPage.translateStrings()
         main_T7.translateStrings(code)
     }
 
@@ -285,8 +286,7 @@ Item {
         width: 340
         height: 420
 
-        // The settings page takes this place and keeps these values' names.
-        GlobalSettingValues {
+        Page_Globalsetting {
             id: globalSettingPage
             objectName: "globalSettingPage"
         }

@@ -1,0 +1,516 @@
+import QtQuick
+import "../common"
+import "DefaultStrings.js" as DefaultStrings
+
+// The application settings: skin, sound, animations, language, a background
+// picture of the user's, and the size, colour and brightness of all texts.
+// This page owns the values the root's global look binds to. It loads them
+// from the stored configuration at start, applies every change at once, and
+// stores them only when apply is clicked.
+Item {
+    id: page
+
+    // ---- The values the root's global properties bind to.
+    property int _Size: 11
+    property color _Color: "#FF00FFFF"
+    property color _ColorEnable: "#FFAAAAAA"
+    property color _ColorDisable: "#80FFFFFF"
+    property int _AnimationSpeed: 800
+    property var _StringList: DefaultStrings.list
+    property string _FontFamily: "Arial"
+    property int skin_No: 1
+    property bool isCustomBackground: false
+
+    // ---- The state behind the controls, as the configuration stores it.
+    property int soundIndex: 0
+    property int animationIndex: 0
+    property int sizeIndex: 0
+    // The custom background as the configuration stores it: "file:" + path,
+    // or "".
+    property string customBackground: ""
+    // The seven text colour swatches, the chosen one, the current colour
+    // and the brightness index.
+    property var swatches: [[0, 255, 255], [255, 200, 150], [255, 180, 0], [200, 200, 100],
+                            [200, 170, 255], [255, 180, 180], [160, 190, 160]]
+    property int swatchIndex: 0
+    property var currentColor: [255, 255, 255]
+    property int brightnessIndex: 7
+    // Display name and code of every installed language, sorted by name.
+    property var languages: []
+    property int languageIndex: -1
+    property string webAddress: ""
+    property bool isSkinShow: true
+
+    // The rows below the skin row sit 11 px higher while it is hidden.
+    readonly property int rowsShift: isSkinShow ? 0 : -11
+    readonly property int controlX: 139
+    readonly property int rowPitch: 25
+
+    // A configuration entry as a whole number in [low, high], or undefined
+    // when it is missing, not a number or out of range.
+    function entry(config, i, low, high) {
+        if (i >= config.length)
+            return undefined
+        var v = Number(config[i])
+        if (config[i] === null || config[i] === "" || !isFinite(v) || Math.floor(v) !== v || v < low || v > high)
+            return undefined
+        return v
+    }
+
+    function brightnessAlpha(index) {
+        return (45 + index * 210 / 7) / 255
+    }
+
+    function updateTextColor() {
+        var c = currentColor
+        _Color = Qt.rgba(c[0] / 255, c[1] / 255, c[2] / 255, brightnessAlpha(brightnessIndex))
+    }
+
+    function initLanguage() {
+        var map = ui_View.chkLanguages()
+        var list = []
+        if (map && typeof map === "object") {
+            var names = Object.keys(map).sort()
+            for (var i = 0; i < names.length; ++i)
+                list.push({ name: names[i], code: String(map[names[i]]) })
+        }
+        languages = list
+        languageEntries.clear()
+        for (var k = 0; k < list.length; ++k)
+            languageEntries.append({ textX: list[k].name, code: list[k].code })
+        languageList.setCurIndex(languageIndex < list.length ? languageIndex : -1)
+    }
+
+    function setLanguage(index) {
+        if (index < 0 || index >= languages.length)
+            return
+        languageIndex = index
+        languageList.setCurIndex(index)
+        var code = languages[index].code
+        mainIten.isEnglish = code !== "089000"
+        var strings = ui_View.getGlobalStrings(code)
+        if (strings && strings.length > 0) {
+            _StringList = strings
+            mainIten.translateStrings(code)
+            _FontFamily = String(strings[0])
+        }
+    }
+
+    // Re-labels the entries of the lists that hold texts of the string list.
+    function translateStrings() {
+        var strings = mainIten.globalSetting_stringList
+        skinEntries.setProperty(0, "textX", strings[39])
+        skinEntries.setProperty(1, "textX", strings[40])
+        onOffEntries.setProperty(0, "textX", strings[31])
+        onOffEntries.setProperty(1, "textX", strings[32])
+    }
+
+    function setSkin(index) {
+        skin_No = index + 1
+        skinList.setCurIndex(index)
+        mainIten.setSkin()
+    }
+
+    function setSound(index) {
+        soundIndex = index
+        soundList.setCurIndex(index)
+        ui_View.setEnableAudio(index === 0)
+    }
+
+    function setAnimations(index) {
+        animationIndex = index
+        animationList.setCurIndex(index)
+        _AnimationSpeed = index === 0 ? 800 : 10
+    }
+
+    // Sound switched by the user: the background music starts or stops at
+    // once.
+    function switchSound(index) {
+        setSound(index)
+        if (index === 0)
+            ui_View.playMedia_Index(0x00)
+        else
+            ui_View.clearAllMedia()
+    }
+
+    function setSize(index) {
+        sizeIndex = index
+        _Size = index === 0 ? 11 : 12
+    }
+
+    function setBackground(source) {
+        customBackground = source
+        isCustomBackground = source !== ""
+        mainIten.sourceCustomBackground = source
+    }
+
+    function chooseSwatch(index) {
+        swatchIndex = index
+        var c = swatches[index]
+        currentColor = [c[0], c[1], c[2]]
+        colorEditor.setColor(c[0], c[1], c[2])
+        updateTextColor()
+    }
+
+    function setBrightness(index) {
+        brightnessIndex = index
+        brightness.setCurIndex(index)
+        updateTextColor()
+    }
+
+    // Applies the stored configuration. An empty or damaged list leaves each
+    // value it cannot read as it is.
+    function initUI() {
+        var config = ui_View.loadApConfig()
+        if (config && typeof config.length === "number" && config.length > 0)
+            applyConfig(config)
+        else
+            initLanguage()     // a language can be chosen all the same
+        isSkinShow = ui_View.getIsSkinShow() === true
+    }
+
+    function applyConfig(config) {
+        var skin = entry(config, 1, 1, 2)
+        if (skin !== undefined)
+            setSkin(skin - 1)
+
+        var sound = entry(config, 2, 0, 1)
+        if (sound !== undefined)
+            setSound(sound)
+
+        var animations = entry(config, 3, 0, 1)
+        if (animations !== undefined)
+            setAnimations(animations)
+
+        var language = entry(config, 4, 0, 1000)
+        initLanguage()
+        if (language !== undefined)
+            setLanguage(language)
+
+        if (config.length > 6) {
+            var shown = config[5] === true || String(config[5]) === "true"
+            var picture = config[6] === undefined || config[6] === null ? "" : String(config[6])
+            customBackground = picture
+            mainIten.sourceCustomBackground = picture
+            isCustomBackground = shown && picture !== ""
+        }
+
+        var size = entry(config, 7, 0, 1)
+        if (size !== undefined)
+            setSize(size)
+
+        var colours = swatches.slice()
+        for (var k = 0; k < 7; ++k) {
+            var r = entry(config, 8 + 3 * k, 0, 255)
+            var g = entry(config, 9 + 3 * k, 0, 255)
+            var b = entry(config, 10 + 3 * k, 0, 255)
+            if (r !== undefined && g !== undefined && b !== undefined)
+                colours[k] = [r, g, b]
+        }
+        swatches = colours
+        var chosen = entry(config, 29, 0, 6)
+        var brightnessEntry = entry(config, 30, 0, 7)
+        if (brightnessEntry !== undefined)
+            brightnessIndex = brightnessEntry
+        brightness.setCurIndex(brightnessIndex)
+        chooseSwatch(chosen !== undefined ? chosen : swatchIndex)
+
+        if (config.length > 31 && config[31] !== undefined && config[31] !== null)
+            webAddress = String(config[31])
+    }
+
+    // The configuration list of the current state, in the stored order.
+    function configList() {
+        var list = [1, skin_No, soundIndex, animationIndex, languageIndex,
+                    isCustomBackground, customBackground, sizeIndex]
+        for (var k = 0; k < 7; ++k) {
+            for (var c = 0; c < 3; ++c)
+                list[8 + 3 * k + c] = swatches[k][c]
+        }
+        list[29] = swatchIndex
+        list[30] = brightnessIndex
+        list[31] = webAddress
+        return list
+    }
+
+    function apply() {
+        colorEditor.commitEdits()
+        ui_View.saveApConfig(configList())
+        upItem.isGlobalSettingSelect = false
+    }
+
+    function resetApconfig() {
+        colorEditor.commitEdits()
+        ui_View.setEnableAudio(false)
+        ui_View.clearAllMedia()
+        ui_View.resetApconfig()
+        initUI()
+        ui_View.playMedia_Index(0x00)
+    }
+
+    width: 340
+    height: 420
+
+    ListModel {
+        id: skinEntries
+        ListElement { textX: "SKIN 1" }
+        ListElement { textX: "SKIN 2" }
+    }
+
+    ListModel {
+        id: onOffEntries
+        ListElement { textX: "ON" }
+        ListElement { textX: "OFF" }
+    }
+
+    ListModel {
+        id: languageEntries
+    }
+
+    Image { source: sourceGlobalsettingBackground }
+
+    // A row's label, right-aligned 20 px left of the controls.
+    component RowLabel: Text {
+        required property int textIndex
+        x: page.controlX - 20 - width
+        width: 130
+        height: 23
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideLeft
+        text: globalSetting_stringList[textIndex]
+        font.family: globalSetting_fontFamily
+        font.pixelSize: globalSetting_size
+        font.bold: true
+        color: globalSetting_color_enable
+    }
+
+    RowLabel { objectName: "skinLabel"; textIndex: 26; y: skinList.y; visible: page.isSkinShow }
+    RowLabel { objectName: "soundLabel"; textIndex: 27; y: soundList.y }
+    RowLabel { objectName: "animationLabel"; textIndex: 28; y: animationList.y }
+    RowLabel { objectName: "languageLabel"; textIndex: 29; y: languageList.y }
+    RowLabel { objectName: "backgroundLabel"; textIndex: 30; y: backgroundSwitch.y }
+
+    Item {
+        id: textBox
+        objectName: "textBox"
+        x: 35
+        y: 162
+        width: 270
+        height: 176
+
+        // The frame, drawn with the one-pixel line.
+        Image { source: sourceDraw_line; width: parent.width; height: 1 }
+        Image { source: sourceDraw_line; y: parent.height - 1; width: parent.width; height: 1 }
+        Image { source: sourceDraw_line; width: 1; height: parent.height }
+        Image { source: sourceDraw_line; x: parent.width - 1; width: 1; height: parent.height }
+
+        Text {
+            objectName: "textTitle"
+            x: isEnglish ? 6 : 240
+            y: 6
+            text: globalSetting_stringList[33]
+            font.family: globalSetting_fontFamily
+            font.pixelSize: globalSetting_size
+            font.bold: true
+            color: globalSetting_color
+        }
+
+        readonly property int controlX: page.controlX - x
+
+        RowLabel { objectName: "sizeLabel"; textIndex: 34; x: textBox.controlX - 20 - width; y: sizeNormal.y + (sizeNormal.height - height) / 2 }
+        RowLabel { objectName: "colorLabel"; textIndex: 35; x: textBox.controlX - 20 - width; y: swatchStrip.y + 1 }
+        RowLabel { objectName: "brightnessLabel"; textIndex: 36; x: textBox.controlX - 20 - width; y: brightness.y }
+
+        RadioButton {
+            id: sizeNormal
+            objectName: "sizeNormal"
+            x: textBox.controlX
+            y: 34
+            index: 0
+            chkStr: globalSetting_stringList[37]
+            isSelect: page.sizeIndex === 0
+            onClicked: function(index) { page.setSize(index) }
+        }
+
+        RadioButton {
+            objectName: "sizeLarger"
+            x: textBox.controlX + 80
+            y: 34
+            index: 1
+            chkStr: globalSetting_stringList[38]
+            isSelect: page.sizeIndex === 1
+            onClicked: function(index) { page.setSize(index) }
+        }
+
+        Image {
+            id: swatchStrip
+            objectName: "swatchStrip"
+            x: textBox.controlX
+            y: 56
+            source: sourceDraw_paletteIndex
+
+            Repeater {
+                model: 7
+                delegate: Rectangle {
+                    id: swatch
+                    required property int index
+                    objectName: "swatch" + index
+                    x: 8 + 20 * index
+                    y: 6
+                    width: 15
+                    height: 15
+                    readonly property var rgb: page.swatches[index]
+                    color: Qt.rgba(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255, 1)
+                    border.width: swatchArea.containsMouse ? 1 : 0
+                    border.color: globalSetting_color
+
+                    Rectangle {
+                        // The mark of the chosen swatch.
+                        visible: page.swatchIndex === swatch.index
+                        x: -2
+                        y: -5
+                        width: 19
+                        height: 3
+                        color: globalSetting_color
+                    }
+
+                    MouseArea {
+                        id: swatchArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: page.chooseSwatch(swatch.index)
+                    }
+                }
+            }
+        }
+
+        ColorEditor {
+            id: colorEditor
+            objectName: "colorEditor"
+            x: Math.min(textBox.controlX, textBox.width - width - 6)
+            y: 88
+            onColorEdited: function(r, g, b) {
+                page.currentColor = [r, g, b]
+                var colours = page.swatches.slice()
+                colours[page.swatchIndex] = [r, g, b]
+                page.swatches = colours
+                page.updateTextColor()
+            }
+        }
+
+        Slider {
+            id: brightness
+            objectName: "brightnessSlider"
+            x: textBox.controlX
+            y: 140
+            onSliderClicked: function(index) { page.setBrightness(index) }
+        }
+    }
+
+    Image {
+        id: buttonFrame
+        x: Math.round((page.width - width) / 2)
+        y: 384
+        source: sourceFram_2btn
+
+        Button_2state {
+            objectName: "resetButton"
+            x: 5
+            y: Math.round((parent.height - height) / 2)
+            source0: sourceReset_0
+            source1: sourceReset_1
+            onClicked: page.resetApconfig()
+        }
+
+        Button_2state {
+            objectName: "applyButton"
+            x: parent.width - width - 5
+            y: Math.round((parent.height - height) / 2)
+            source0: sourceApply_0
+            source1: sourceApply_1
+            onClicked: page.apply()
+        }
+    }
+
+    // The background switch: a click while it is off asks for a picture.
+    Image {
+        id: backgroundSwitch
+        objectName: "backgroundSwitch"
+        x: page.controlX
+        y: 22 + 4 * page.rowPitch + page.rowsShift
+        source: sourceSlider_BASE
+
+        Text {
+            objectName: "backgroundSwitchText"
+            x: isEnglish ? 10 : 70
+            anchors.verticalCenter: parent.verticalCenter
+            text: "【 " + globalSetting_stringList[page.isCustomBackground ? 31 : 32] + " 】"
+            font.family: globalSetting_fontFamily
+            font.pixelSize: globalSetting_size
+            font.bold: true
+            color: (switchArea.containsMouse || page.isCustomBackground) ? globalSetting_color
+                                                                        : globalSetting_color_enable
+        }
+
+        MouseArea {
+            id: switchArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: {
+                if (page.isCustomBackground) {
+                    page.setBackground("")
+                    return
+                }
+                var path = String(ui_View.getCustomFilePath())
+                page.setBackground(path !== "" ? "file:" + path : "")
+            }
+        }
+    }
+
+    // A settings drop-down; the open one is raised above its neighbours.
+    component SettingList: DropdownList {
+        property bool raised: false
+        x: page.controlX
+        z: raised ? 1 : 0
+        onListOpened: raised = true
+        onListClosed: raised = false
+    }
+
+    // The drop-downs last, so an open list lies over the rows below it.
+    SettingList {
+        id: skinList
+        objectName: "skinList"
+        y: 22
+        visible: page.isSkinShow
+        mdItems: skinEntries
+        defaultIndex: 0
+        onListElementClicked: function(index) { page.setSkin(index) }
+    }
+
+    SettingList {
+        id: soundList
+        objectName: "soundList"
+        y: 22 + page.rowPitch + page.rowsShift
+        mdItems: onOffEntries
+        defaultIndex: 0
+        onListElementClicked: function(index) { page.switchSound(index) }
+    }
+
+    SettingList {
+        id: animationList
+        objectName: "animationList"
+        y: 22 + 2 * page.rowPitch + page.rowsShift
+        mdItems: onOffEntries
+        defaultIndex: 0
+        onListElementClicked: function(index) { page.setAnimations(index) }
+    }
+
+    SettingList {
+        id: languageList
+        objectName: "languageList"
+        y: 22 + 3 * page.rowPitch + page.rowsShift
+        mdItems: languageEntries
+        onListElementClicked: function(index) { page.setLanguage(index) }
+    }
+}
