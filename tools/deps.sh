@@ -24,6 +24,8 @@ packages=(
     sox libsox-fmt-mp3 fonts-farsiweb python3
     # headless tests: X server, input injection, screenshots
     xvfb xauth xdotool x11-apps imagemagick
+    # the sound switch's test: a sound server with a null sink
+    pulseaudio pulseaudio-utils
     # a compositor, so the translucent window shows as it does on a desktop
     xcompmgr
 )
