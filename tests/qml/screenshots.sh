@@ -4,7 +4,9 @@
 #   tests/qml/screenshots.sh [build folder] [output folder]
 # 1-started.png: after the start-up animation; 2-settings.png: with the
 # settings panel open; 3-page.png: a function page open; 4-animations-off.png:
-# started with animations off; 5-skin2.png: the second skin with a page open.
+# started with animations off; 5-skin2.png: the second skin with a page open;
+# 6-language<i>-skin<k>-main.png and 7-...-settings.png: each language and
+# skin, without and with the settings panel.
 # Each run starts from a fresh copy of the
 # runtime tree, so the build's own configuration is never touched. The log
 # of each run (with millisecond times) is kept beside the pictures.
@@ -104,6 +106,26 @@ xdotool mousemove 600 650
 sleep 0.3
 shot 5-skin2.png
 stop
+
+# The main window and the settings panel in each language (by its place in
+# the sorted list: Chinese Simplified, Chinese Traditional, English,
+# Persian) and each skin.
+for skin in 1 2; do
+    for language in 0 1 2 3; do
+        run="language$language-skin$skin"
+        start "$run" 1=$skin 3=1 4=$language
+        wait_started 10 "$run"
+        xdotool mousemove 600 650
+        sleep 0.3
+        shot "6-$run-main.png"
+        xdotool mousemove 908 25 click 1      # the settings button of the top bar
+        sleep 0.5
+        xdotool mousemove 600 650
+        sleep 0.3
+        shot "7-$run-settings.png"
+        stop
+    done
+done
 
 awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animated: %.0f ms\n", ($1 - run) * 1000 }' "$out/animated.log"
 awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animations off: %.0f ms\n", ($1 - run) * 1000 }' "$out/animations-off.log"
