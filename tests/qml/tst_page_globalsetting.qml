@@ -130,6 +130,8 @@ MainSceneCase {
         compare(scene.animation_speed, 10)
         mouseClick(item("sizeLarger"))
         compare(scene.globalSetting_size, 12)
+        var normal = item("sizeNormal"), larger = item("sizeLarger")
+        verify(larger.x >= normal.x + normal.width + 6, "the two sizes do not overlap in the larger text")
         compare(item("sizeLarger").isSelect, true)
         compare(item("sizeNormal").isSelect, false)
         mouseClick(item("sizeLarger"))

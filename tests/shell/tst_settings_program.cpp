@@ -31,7 +31,8 @@ const QPoint kSettingsButton(908, 25);
 QPoint header(int row) { return onPage(139 + 60, 22 + 25 * row + 11); }
 QPoint entry(int row, int entry) { return onPage(139 + 60, 22 + 25 * row + 22 + 22 * entry + 11); }
 // The text box stands at (35, 162) of the page.
-const QPoint kLarger = onPage(35 + 104 + 80 + 7, 162 + 34 + 7);
+// LARGER: on its text, wherever a long NORMAL pushes it.
+const QPoint kLarger = onPage(35 + 104 + 80 + 30, 162 + 34 + 7);
 QPoint swatch(int k) { return onPage(35 + 104 + 8 + 20 * k + 7, 162 + 56 + 6 + 7); }
 // Brightness index 3: 60 px into the slider's strip, which starts 5 px in.
 const QPoint kBrightness3 = onPage(35 + 104 + 5 + 60, 162 + 140 + 10);

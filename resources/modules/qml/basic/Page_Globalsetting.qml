@@ -335,7 +335,8 @@ Item {
 
         RadioButton {
             objectName: "sizeLarger"
-            x: textBox.controlX + 80
+            // Clear of a long NORMAL at the larger size.
+            x: Math.max(textBox.controlX + 80, sizeNormal.x + sizeNormal.width + 6)
             y: 34
             index: 1
             chkStr: globalSetting_stringList[38]
