@@ -14,6 +14,8 @@ Item {
     property var hwDef: []
     property bool constructed: false
     readonly property int currentProfile: pfItem.currentIndex
+    // The key definition page, for the bottom bar's ALL SAVE and ALL RESET.
+    readonly property alias keyDefinePage: pageKeyDefine
 
     signal msg_KB(bool isDown, int usbCode)
     // The side menus and the page area are in place: start-up has ended.
@@ -43,7 +45,7 @@ Item {
         var current = Math.floor(Number(ui_View.ui_A1H_GetCurrentProfile()))
         pfItem.currentIndex = isFinite(current) ? current : 0
 
-        callPage(pageKeyDefine, "initUI", [true, hwDef])
+        pageKeyDefine.initUI(true, hwDef)
         callPage(pageMacro, "initUI")
         ui_View.syncLed()
         callPage(pageColor, "initUI", [true, hwDef])
@@ -60,7 +62,7 @@ Item {
 
     function profileChanged(index) {
         ui_View.ui_21H_SetCurrentProfile(index)
-        callPage(pageKeyDefine, "initUI")
+        pageKeyDefine.initUI()
         ui_View.syncLed()
         callPage(pageColor, "initUI")
         callPage(pageBackLighting, "initUI")
@@ -79,7 +81,7 @@ Item {
     }
 
     function translateStrings(code) {
-        callPage(pageKeyDefine, "translateStrings", [code])
+        pageKeyDefine.translateStrings()
         callPage(pageMacro, "translateStrings", [code])
         callPage(pageColor, "translateStrings", [code])
         callPage(pageBackLighting, "translateStrings", [code])
@@ -119,13 +121,12 @@ Item {
         onPoweredOn: main_T7.poweredOn()
 
         // The four function pages. Macro and backlighting sit 46 px lower.
-        Item {
+        Page_KeyDefine {
             id: pageKeyDefine
             objectName: "pageKeyDefine"
             width: 759
             height: 442
             visible: _fkPage.curID === 0
-            Image { source: sourceFnKeydefineBackground }
         }
 
         Item {
