@@ -349,8 +349,6 @@ Item {
             y: editors.y + 33
             spacing: 8
             visible: page.kindIndex === page.kindMacro
-            LayoutMirroring.enabled: !isEnglish
-            LayoutMirroring.childrenInherit: true
 
             Checkbox {
                 id: runMode1
