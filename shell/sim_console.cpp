@@ -175,6 +175,9 @@ void SimConsole::printState()
           + " macros=" + QByteArray::number(qulonglong(fw.macros.size()))
           + " pictures=" + QByteArray::number(qulonglong(fw.pictures.size()))
           + " recovery=" + QByteArray::number(fw.recoveryWrites));
+    // Each stored macro block by its slot, on a line of its own.
+    for (const auto &[slot, block] : fw.macros)
+        print("state macro" + QByteArray::number(slot) + '=' + numbers(block));
 }
 
 void SimConsole::printCalls()

@@ -98,9 +98,16 @@ SceneCase {
         tryCompare(button, "isSelect", false)
     }
 
+    // The one key matrix sent; the combination table is stored and sent
+    // right after it.
     function sentMatrix() {
         var sent = calls("ui_View.ui_0C0DH_SetKeyMatrix")
         compare(sent.length, 1, "one key matrix sent")
+        var names = callNames("ui_View.ui_")
+        compare(names.slice(names.length - 2),
+                ["ui_View.ui_0C0DH_SetKeyMatrix", "ui_View.ui_AAAAH_SetComboKeyMatrix"])
+        var combo = calls("ui_View.ui_AAAAH_SetComboKeyMatrix")
+        compare(combo[combo.length - 1][3], true, "the save form")
         return sent[0][0]
     }
 
@@ -426,6 +433,7 @@ SceneCase {
         compare([key(5).keyCode, key(6).keyCode, key(7).keyCode, key(9).keyCode], [4, 5, 6, 0x30E9])
         compare(calls("ui_View.getComboKey"), [[true]])
         compare(calls("ui_View.ui_0C0DH_SetKeyMatrix"), [], "nothing is sent")
+        compare(calls("ui_View.ui_AAAAH_SetComboKeyMatrix"), [], "nothing is stored")
     }
 
     function test_profileChangeKeepsModelAndSelection() {

@@ -250,7 +250,9 @@ Item {
     }
 
     // ALL SAVE's step: the whole matrix, two bytes per position, low first;
-    // a position without a key sends 0.
+    // a position without a key sends 0. The combinations, changed so far
+    // only in the native table, go with it: stored in the profile and sent,
+    // or they would be lost at the next profile change or start.
     function sendKeyMatrix() {
         var src = []
         for (var i = 0; i < kbModel.maxSlots; ++i) {
@@ -258,6 +260,7 @@ Item {
             src.push(code & 0xFF, (code >> 8) & 0xFF)
         }
         ui_View.ui_0C0DH_SetKeyMatrix(src)
+        ui_View.ui_AAAAH_SetComboKeyMatrix(0, 0, 0, true)
     }
 
     // The apply button. A macro is chosen again first, so a changed run
