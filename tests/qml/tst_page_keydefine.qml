@@ -377,7 +377,7 @@ SceneCase {
     }
 
     function test_combinationCapture() {
-        makePage(true, { "getCurrentKeyMatrix:5": 0x0605 })
+        makePage(true, { "getCurrentKeyMatrix:5": 0x0605, "getCurrentKeyMatrix:7": 0x0004 })
         clickKey(5)
         compare(page.kindIndex, 3)
         var combo = part("comboBox")
@@ -389,6 +389,19 @@ SceneCase {
         mouseClick(findChild(combo, "comboApply"))
         compare(key(5).keyCode, 224)
         compare(calls("ui_View.ui_AAAAH_SetComboKeyMatrix"), [[5, 6, 0, false]])
+
+        // Another key with a combination: its apply mark without a capture
+        // does not hand it the keys captured for A.
+        clickKey(7)
+        compare(page.kindIndex, 3)
+        mouseClick(findChild(combo, "comboApply"))
+        compare(key(7).keyCode, 6)
+        compare(calls("ui_View.ui_AAAAH_SetComboKeyMatrix").length, 1)
+        // A capture without keys clears the combination and keeps the code.
+        mouseClick(findChild(combo, "comboField"))
+        mouseClick(findChild(combo, "comboApply"))
+        compare(key(7).keyCode, 6)
+        compare(calls("ui_View.ui_AAAAH_SetComboKeyMatrix")[1], [7, 0, 0, false])
     }
 
     function test_key89IgnoresClicks() {

@@ -37,6 +37,10 @@ Item {
     readonly property int kindIndex: kindList.defaultIndex
     readonly property alias keyModel: kbModel
 
+    // A capture was started in the combination field since the field last
+    // showed a key; only such a capture is applied.
+    property bool comboCaptured: false
+
     // The pointer of the running drag, in page coordinates.
     property real dragX: 0
     property real dragY: 0
@@ -127,6 +131,7 @@ Item {
 
     // Shows a code in the assignment menu, for the selected slot.
     function keyCodeToUI(code, slot) {
+        comboCaptured = false
         var value = Number(code) & 0xFFFF
         var kind = value & 0xF000
         if (kind === 0x0000) {
@@ -206,7 +211,12 @@ Item {
         setSelectedCode(0x4000 | ((runMode << 8) & 0x0F00) | (Number(config[0]) & 0xFF))
     }
 
+    // The apply mark after a capture. Without one it would give this key
+    // the keys last captured for another.
     function comboApplied() {
+        if (!comboCaptured)
+            return
+        comboCaptured = false
         if (comboBox.keycodeUSB0 !== 0)
             setSelectedCode(comboBox.keycodeUSB0 & 0xFF)
         ui_View.ui_AAAAH_SetComboKeyMatrix(kbModel.curKeyMatrix, comboBox.keycodeUSB1, comboBox.keycodeUSB2,
@@ -343,6 +353,10 @@ Item {
                 objectName: "comboBox"
                 visible: page.kindIndex === page.kindCombo
                 onClearKey: page.comboApplied()
+                onIsInChanged: {
+                    if (isIn)
+                        page.comboCaptured = true
+                }
             }
         }
 
