@@ -163,6 +163,10 @@ void SimConsole::execute(const QByteArray &line)
 void SimConsole::printState()
 {
     const hidsim::Firmware fw = hidsim::firmware();
+    // Each stored macro block by its slot on a line of its own, before the
+    // summary line that ends the state.
+    for (const auto &[slot, block] : fw.macros)
+        print("state macro" + QByteArray::number(slot) + '=' + numbers(block));
     print("state plugged=" + QByteArray::number(hidsim::isPlugged() ? 1 : 0)
           + " version=" + QByteArray::number(fw.version, 16)
           + " profile=" + QByteArray::number(fw.currentProfile)

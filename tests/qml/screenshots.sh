@@ -7,6 +7,7 @@
 # started with animations off; 5-skin2.png: the second skin with a page open;
 # 6-language<i>-skin<k>-main.png and 7-...-settings.png: each language and
 # skin, without and with the settings panel.
+# keys-*.png: the key definition page (a key selected, a drag, Persian).
 # Each run starts from a fresh copy of the
 # runtime tree, so the build's own configuration is never touched. The log
 # of each run (with millisecond times) is kept beside the pictures.
@@ -126,6 +127,39 @@ for skin in 1 2; do
         stop
     done
 done
+
+
+# The key definition page: GAMING MODE on and the key A selected; the key B
+# dragged over the drop box; in Persian with the macro editor and its
+# right-to-left run-mode texts.
+start keys 3=1
+wait_started 10 keys
+xdotool mousemove 80 198 click 1      # the function menu's KEY entry
+sleep 0.5
+xdotool mousemove 200 503 click 1     # GAMING MODE
+xdotool mousemove 262 258 click 1     # the key A
+xdotool mousemove 600 650
+sleep 0.3
+shot keys-1-selected.png
+xdotool mousemove 406 290 mousedown 1 mousemove 398 350 mousemove 393 397
+sleep 0.3
+shot keys-2-drag.png
+xdotool mouseup 1
+stop
+
+start keys-persian 3=1 4=3
+wait_started 10 keys-persian
+xdotool mousemove 80 198 click 1      # the function menu's KEY entry
+sleep 0.5
+xdotool mousemove 200 503 click 1     # GAMING MODE
+xdotool mousemove 262 258 click 1     # the key A
+xdotool mousemove 266 397 click 1     # the first list ...
+sleep 0.5
+xdotool mousemove 266 463 click 1     # ... its MACRO entry
+xdotool mousemove 600 650
+sleep 0.3
+shot keys-3-persian.png
+stop
 
 awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animated: %.0f ms\n", ($1 - run) * 1000 }' "$out/animated.log"
 awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animations off: %.0f ms\n", ($1 - run) * 1000 }' "$out/animations-off.log"

@@ -74,6 +74,12 @@ QVariant ViewStandIn::reply(const char *name) const
     return answers.value(QLatin1String(name));
 }
 
+QVariant ViewStandIn::replyFor(const char *name, const QVariant &argument) const
+{
+    const QString key = QLatin1String(name) + QLatin1Char(':') + argument.toString();
+    return answers.contains(key) ? answers.value(key) : reply(name);
+}
+
 void ViewStandIn::setEnabled(bool enabled)
 {
     record("setEnabled", {enabled});
@@ -216,7 +222,7 @@ QStringList ViewStandIn::loadMacroIni(QVariant name)
 QVariantList ViewStandIn::loadMacroIniConfig(QVariant name)
 {
     record("loadMacroIniConfig", {name});
-    return reply("loadMacroIniConfig").toList();
+    return replyFor("loadMacroIniConfig", name).toList();
 }
 
 void ViewStandIn::setMacroIniConfig(QVariant name, QVariantList config)
@@ -227,7 +233,7 @@ void ViewStandIn::setMacroIniConfig(QVariant name, QVariantList config)
 QVariantList ViewStandIn::getKeydefine(QVariant matrixId)
 {
     record("getKeydefine", {matrixId});
-    return reply("getKeydefine").toList();
+    return replyFor("getKeydefine", matrixId).toList();
 }
 
 QList<uchar> ViewStandIn::macroIncode(QStringList macros)
@@ -244,7 +250,7 @@ void ViewStandIn::getComboKey(bool isRecovery) { record("getComboKey", {isRecove
 QVariant ViewStandIn::getCurrentKeyMatrix(uchar currentKey)
 {
     record("getCurrentKeyMatrix", {int(currentKey)});
-    return reply("getCurrentKeyMatrix");
+    return replyFor("getCurrentKeyMatrix", int(currentKey));
 }
 
 void ViewStandIn::ui_01H_SetReportRate(uchar rate) { record("ui_01H_SetReportRate", {int(rate)}); }

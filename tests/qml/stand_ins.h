@@ -4,6 +4,9 @@
 // window controller, so the scene's arguments arrive converted the same way
 // (a uchar parameter takes the number modulo 256). Every call is recorded in
 // order; answers come from `replies`, keyed by slot name, which a test sets.
+// A few slots that the scene calls once per item (getKeydefine,
+// getCurrentKeyMatrix, loadMacroIniConfig) first look for a reply keyed
+// "name:argument" ("getKeydefine:5"), then for the one keyed by the name.
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -138,6 +141,7 @@ signals:
 private:
     void record(const char *name, const QVariantList &args = {});
     QVariant reply(const char *name) const;
+    QVariant replyFor(const char *name, const QVariant &argument) const;
 
     CallJournal *log;
     QVariantMap answers;

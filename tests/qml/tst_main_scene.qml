@@ -189,6 +189,11 @@ MainSceneCase {
     function test_profileSwitchTellsTheKeyboardFirst() {
         startScene(10)
         mouseClick(item("pfEntry0"))
-        compare(callNames("ui_View."), ["ui_View.ui_21H_SetCurrentProfile", "ui_View.syncLed"])
+        var names = callNames("ui_View.")
+        compare(names[0], "ui_View.ui_21H_SetCurrentProfile")
+        // The key definition page reads the new profile before the lighting
+        // is synced.
+        var keys = names.indexOf("ui_View.getKeydefine")
+        verify(keys > 0 && keys < names.indexOf("ui_View.syncLed"), names.join(","))
     }
 }

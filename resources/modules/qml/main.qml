@@ -255,6 +255,15 @@ Item {
         opacity: 0.2 + 0.8 * enabled
     }
 
+    // The key definition page's part of the bottom bar: ALL SAVE's last
+    // step sends its key matrix; ALL RESET puts its keys back to their
+    // factory codes.
+    Connections {
+        target: dnItem
+        function onBtnTotalKeyApplyClicked() { main_T7.keyDefinePage.sendKeyMatrix() }
+        function onBtnTotalResetClicked() { main_T7.keyDefinePage.resetAll() }
+    }
+
     Menu_Up {
         id: upItem
         objectName: "upItem"

@@ -16,6 +16,8 @@ Item {
     // its visibility only from then on.
     property bool constructed: false
     readonly property int currentProfile: pfItem.currentIndex
+    // The key definition page, for the bottom bar's ALL SAVE and ALL RESET.
+    readonly property alias keyDefinePage: pageKeyDefine
 
     signal msg_KB(bool isDown, int usbCode)
     // The side menus and the page area are in place: start-up has ended.
@@ -37,6 +39,7 @@ Item {
         var current = Math.floor(Number(ui_View.ui_A1H_GetCurrentProfile()))
         pfItem.currentIndex = isFinite(current) ? current : 0
 
+        pageKeyDefine.initUI(true, hwDef)
         ui_View.syncLed()
     }
 
@@ -48,6 +51,7 @@ Item {
 
     function profileChanged(index) {
         ui_View.ui_21H_SetCurrentProfile(index)
+        pageKeyDefine.initUI()
         ui_View.syncLed()
     }
 
@@ -64,6 +68,7 @@ Item {
     }
 
     function translateStrings(code) {
+        pageKeyDefine.translateStrings()
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -100,13 +105,12 @@ Item {
         onPoweredOn: main_T7.poweredOn()
 
         // The four function pages. Macro and backlighting sit 46 px lower.
-        Item {
+        Page_KeyDefine {
             id: pageKeyDefine
             objectName: "pageKeyDefine"
             width: 759
             height: 442
             visible: _fkPage.curID === 0
-            Image { source: sourceFnKeydefineBackground }
         }
 
         Item {
