@@ -10,6 +10,8 @@ Item {
     property bool isbosiColorPage: false
     // True once the list has finished opening, false once it has closed.
     property alias isSelect: slide.isSelect
+    // The list is drawn: open, or one of its slides running.
+    readonly property alias listShown: slide.shown
     property int defaultIndex: -1
 
     signal listElementClicked(int index)

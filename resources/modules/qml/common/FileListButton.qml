@@ -9,6 +9,8 @@ Item {
     property var mdItems: ListModel {}
     // True once the list has finished opening, false once it has closed.
     property alias isSelect: slide.isSelect
+    // The list is drawn: open, or one of its slides running.
+    readonly property alias listShown: slide.shown
     property alias fileList: list
 
     signal listElementClicked(int index)
