@@ -80,8 +80,9 @@ void KeyGlowLayer::itemChange(ItemChange change, const ItemChangeData &value)
 void KeyGlowLayer::rebuildLabels()
 {
     labels_.clear();
-    bounds_ = QRect();
     shown_.clear();
+    changed_.clear();
+    rebuilt_ = true;
     ratio_ = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (controller_) {
         const EffectEngine &engine = controller_->engine();
@@ -110,12 +111,10 @@ void KeyGlowLayer::rebuildLabels()
             if (!inside.isEmpty()) {
                 label.mask = alpha.copy(inside);
                 label.at = device.topLeft() + inside.topLeft();
-                bounds_ |= QRect(label.at, label.mask.size());
             }
             labels_.push_back(std::move(label));
         }
     }
-    dirty_ = true;
     refresh();
     update();
 }
@@ -130,19 +129,20 @@ void KeyGlowLayer::refresh()
         return; // the labels follow with keysChanged
     bool changed = shown_.size() != n;
     shown_.resize(n);
+    changed_.resize(n, true);
     for (size_t i = 0; i < n; ++i) {
         const EffectEngine::Shown s = engine.shown(int(i));
         const int a = std::clamp(int(std::lround(s.alpha)), 0, 255);
         const quint32 v = qRgba(std::clamp(s.color.r, 0, 255), std::clamp(s.color.g, 0, 255),
                                 std::clamp(s.color.b, 0, 255), a);
-        if (v != shown_[i]) {
+        if (v != shown_[i] || changed_[i]) {
             shown_[i] = v;
+            changed_[i] = true;
             changed = true;
         }
     }
     if (!changed)
         return;
-    dirty_ = true;
     if (nextFrame_.isActive())
         return;
     const QScreen *screen = window() ? window()->screen() : nullptr;
@@ -161,55 +161,43 @@ void KeyGlowLayer::requestFrame()
     update();
 }
 
-void KeyGlowLayer::compose()
+// The label of key i in its effect colour, then the faint white over it.
+QImage KeyGlowLayer::tint(size_t i) const
 {
-    if (bounds_.isEmpty()) {
-        canvas_ = QImage();
-        return;
-    }
-    if (canvas_.size() != bounds_.size() || canvas_.format() != QImage::Format_ARGB32_Premultiplied)
-        canvas_ = QImage(bounds_.size(), QImage::Format_ARGB32_Premultiplied);
-    canvas_.fill(Qt::transparent);
-    for (size_t i = 0; i < labels_.size() && i < shown_.size(); ++i) {
-        const Label &label = labels_[i];
-        if (label.mask.isNull())
-            continue;
-        const QRgb c = shown_[i];
-        const int r = qRed(c), g = qGreen(c), b = qBlue(c), a = qAlpha(c);
-        const QPoint at = label.at - bounds_.topLeft();
-        for (int y = 0; y < label.mask.height(); ++y) {
-            const uchar *mask = label.mask.constScanLine(y);
-            auto *dst = reinterpret_cast<QRgb *>(canvas_.scanLine(at.y() + y)) + at.x();
-            for (int x = 0; x < label.mask.width(); ++x) {
-                const int m = mask[x];
-                if (!m)
-                    continue;
-                // The label in its effect colour, then the faint white over it.
-                const int effectA = a * m / 255;
-                const int whiteA = kBaseWhite * m / 255;
-                const int keep = 255 - whiteA;
-                const int outA = whiteA + effectA * keep / 255;
-                const int outR = whiteA + (r * effectA / 255) * keep / 255;
-                const int outG = whiteA + (g * effectA / 255) * keep / 255;
-                const int outB = whiteA + (b * effectA / 255) * keep / 255;
-                // Over what a neighbouring label left there.
-                const QRgb under = dst[x];
-                const int rest = 255 - outA;
-                dst[x] = qRgba(outR + qRed(under) * rest / 255, outG + qGreen(under) * rest / 255,
-                               outB + qBlue(under) * rest / 255, outA + qAlpha(under) * rest / 255);
-            }
+    const Label &label = labels_[i];
+    QImage out(label.mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb c = shown_[i];
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c), a = qAlpha(c);
+    for (int y = 0; y < label.mask.height(); ++y) {
+        const uchar *mask = label.mask.constScanLine(y);
+        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < label.mask.width(); ++x) {
+            const int m = mask[x];
+            const int effectA = a * m / 255;
+            const int whiteA = kBaseWhite * m / 255;
+            const int keep = 255 - whiteA;
+            dst[x] = qRgba(whiteA + (r * effectA / 255) * keep / 255, whiteA + (g * effectA / 255) * keep / 255,
+                           whiteA + (b * effectA / 255) * keep / 255, whiteA + effectA * keep / 255);
         }
     }
+    return out;
 }
 
 namespace {
 
-// The label image's node, holding the texture it shows: the image node of
-// the renderer in use does not own it.
-struct GlowNode : QSGNode
+// One image node per label, each holding the texture it shows (the image
+// node of the renderer in use does not own it). A changed label replaces
+// only its own texture, so the renderer repaints only the labels that
+// changed, not the keyboard around them.
+struct LabelNode : QSGNode
 {
     std::unique_ptr<QSGTexture> texture;
     QSGImageNode *image = nullptr;
+};
+
+struct GlowNode : QSGNode
+{
+    std::vector<LabelNode *> labels; // owned by the node tree; null: no glyphs
 };
 
 } // namespace
@@ -217,26 +205,50 @@ struct GlowNode : QSGNode
 QSGNode *KeyGlowLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     auto *node = static_cast<GlowNode *>(old);
-    if (!dirty_)
-        return node;
-    compose();
-    dirty_ = false;
-    ++redraws_;
-    QMetaObject::invokeMethod(this, &KeyGlowLayer::redrawsChanged, Qt::QueuedConnection);
-    if (canvas_.isNull()) {
-        delete node;
-        return nullptr;
-    }
     if (!node) {
         node = new GlowNode;
-        node->image = window()->createImageNode();
-        node->image->setFiltering(QSGTexture::Nearest);
-        node->appendChildNode(node->image);
+        rebuilt_ = true;
     }
-    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(canvas_));
-    node->image->setTexture(texture.get());
-    node->texture = std::move(texture);
-    node->image->setRect(QRectF(bounds_.x() / ratio_, bounds_.y() / ratio_, bounds_.width() / ratio_,
-                                bounds_.height() / ratio_));
+    bool drawn = false;
+    auto show = [&](LabelNode *child, size_t i) {
+        changed_[i] = false;
+        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(tint(i)));
+        child->image->setTexture(texture.get());
+        child->texture = std::move(texture);
+        drawn = true;
+    };
+    // New nodes wait until every key's colour is known: a node enters the
+    // tree with its texture.
+    if (rebuilt_ && shown_.size() == labels_.size()) {
+        while (QSGNode *child = node->firstChild()) {
+            node->removeChildNode(child);
+            delete child;
+        }
+        node->labels.clear();
+        for (size_t i = 0; i < labels_.size(); ++i) {
+            const Label &label = labels_[i];
+            LabelNode *child = nullptr;
+            if (!label.mask.isNull()) {
+                child = new LabelNode;
+                child->image = window()->createImageNode();
+                child->image->setFiltering(QSGTexture::Nearest);
+                child->image->setRect(QRectF(label.at.x() / ratio_, label.at.y() / ratio_,
+                                             label.mask.width() / ratio_, label.mask.height() / ratio_));
+                show(child, i);
+                child->appendChildNode(child->image);
+                node->appendChildNode(child);
+            }
+            node->labels.push_back(child);
+        }
+        rebuilt_ = false;
+    }
+    for (size_t i = 0; !rebuilt_ && i < node->labels.size() && i < shown_.size(); ++i) {
+        if (changed_[i] && node->labels[i])
+            show(node->labels[i], i);
+    }
+    if (drawn) {
+        ++redraws_;
+        QMetaObject::invokeMethod(this, &KeyGlowLayer::redrawsChanged, Qt::QueuedConnection);
+    }
     return node;
 }
