@@ -253,12 +253,17 @@ void EffectEngine::lightMatrix(int matrix, int alpha)
         lightKey(i, alpha);
 }
 
+void EffectEngine::fadeKey(int i, int step)
+{
+    KeyState &s = state_[size_t(i)];
+    if (s.alpha != 0)
+        s.alpha = std::max(s.alpha - step, 0);
+}
+
 void EffectEngine::fadeAll(int step)
 {
-    for (KeyState &s : state_) {
-        if (s.alpha != 0)
-            s.alpha = std::max(s.alpha - step, 0);
-    }
+    for (int i = 0; i < keyCount(); ++i)
+        fadeKey(i, step);
 }
 
 void EffectEngine::darkenAll()
@@ -430,9 +435,7 @@ void EffectEngine::tick()
         const int target = marquee_.empty() ? -1 : marquee_[size_t(count_)];
         const int step = roundHalfUp(a / 20.0);
         for (int i = 0; i < keyCount(); ++i) {
-            KeyState &s = state_[size_t(i)];
-            if (s.alpha != 0)
-                s.alpha = std::max(s.alpha - step, 0);
+            fadeKey(i, step);
             if (target >= 0 && keys_[size_t(i)].matrix == target)
                 lightKey(i, a);
         }
@@ -490,9 +493,7 @@ void EffectEngine::tick()
     case Raining: {
         const int step = roundHalfUp(a / 10.0);
         for (int i = 0; i < keyCount(); ++i) {
-            KeyState &s = state_[size_t(i)];
-            if (s.alpha != 0)
-                s.alpha = std::max(s.alpha - step, 0);
+            fadeKey(i, step);
             for (const Circle &c : circles_) {
                 if (c.on)
                     ringTest(i, c);
@@ -510,9 +511,7 @@ void EffectEngine::tick()
     case Vortex: {
         const int step = roundHalfUp(a / 7.0);
         for (int i = 0; i < keyCount(); ++i) {
-            KeyState &s = state_[size_t(i)];
-            if (s.alpha != 0)
-                s.alpha = std::max(s.alpha - step, 0);
+            fadeKey(i, step);
             const int m = keys_[size_t(i)].matrix;
             if (count_ < kVortexSteps) {
                 if (m >= 0 && (m == kVortexA[count_] || m == kVortexB[count_]))

@@ -177,6 +177,7 @@ private:
     void buildRainbowBounds();
     void lightKey(int i, int alpha);
     void lightMatrix(int matrix, int alpha);
+    void fadeKey(int i, int step);
     void fadeAll(int step);
     void nextLoopColor() { loopIndex_ = (loopIndex_ + 1) % kPaletteColors; }
     void darkenAll();

@@ -80,6 +80,7 @@ void KeyGlowLayer::itemChange(ItemChange change, const ItemChangeData &value)
 void KeyGlowLayer::rebuildLabels()
 {
     labels_.clear();
+    strips_.clear();
     shown_.clear();
     changed_.clear();
     rebuilt_ = true;
@@ -113,6 +114,17 @@ void KeyGlowLayer::rebuildLabels()
                 label.at = device.topLeft() + inside.topLeft();
             }
             labels_.push_back(std::move(label));
+        }
+        // One strip per row of keys: the union of the row's label boxes.
+        for (int i = 0; i < engine.keyCount(); ++i) {
+            const Label &label = labels_[size_t(i)];
+            const int row = engine.row(i);
+            if (label.mask.isNull() || row < 0)
+                continue;
+            if (size_t(row) >= strips_.size())
+                strips_.resize(size_t(row) + 1);
+            strips_[size_t(row)].box |= QRect(label.at, label.mask.size());
+            strips_[size_t(row)].members.push_back(size_t(i));
         }
     }
     refresh();
@@ -161,35 +173,52 @@ void KeyGlowLayer::requestFrame()
     update();
 }
 
-// The label of key i in its effect colour, then the faint white over it.
-QImage KeyGlowLayer::tint(size_t i) const
+// Key i's label in its effect colour, then the faint white over it, drawn
+// over what `into` holds (labels of keys without a cap may overlap).
+void KeyGlowLayer::paintLabel(size_t i, QImage &into, QPoint origin) const
 {
     const Label &label = labels_[i];
-    QImage out(label.mask.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb c = shown_[i];
-    const int r = qRed(c), g = qGreen(c), b = qBlue(c), a = qAlpha(c);
-    for (int y = 0; y < label.mask.height(); ++y) {
+    // What each mask value gives, worked out once per label.
+    QRgb byMask[256];
+    for (int m = 0; m < 256; ++m) {
+        const int effectA = qAlpha(c) * m / 255;
+        const int whiteA = kBaseWhite * m / 255;
+        const int keep = 255 - whiteA;
+        byMask[m] = qRgba(whiteA + (qRed(c) * effectA / 255) * keep / 255,
+                          whiteA + (qGreen(c) * effectA / 255) * keep / 255,
+                          whiteA + (qBlue(c) * effectA / 255) * keep / 255, whiteA + effectA * keep / 255);
+    }
+    const QPoint at = label.at - origin;
+    const int width = label.mask.width();
+    const int height = label.mask.height();
+    for (int y = 0; y < height; ++y) {
         const uchar *mask = label.mask.constScanLine(y);
-        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < label.mask.width(); ++x) {
-            const int m = mask[x];
-            const int effectA = a * m / 255;
-            const int whiteA = kBaseWhite * m / 255;
-            const int keep = 255 - whiteA;
-            dst[x] = qRgba(whiteA + (r * effectA / 255) * keep / 255, whiteA + (g * effectA / 255) * keep / 255,
-                           whiteA + (b * effectA / 255) * keep / 255, whiteA + effectA * keep / 255);
+        auto *dst = reinterpret_cast<QRgb *>(into.scanLine(at.y() + y)) + at.x();
+        for (int x = 0; x < width; ++x) {
+            if (!mask[x])
+                continue;
+            const QRgb over = byMask[mask[x]];
+            const QRgb under = dst[x];
+            if (!under) {
+                dst[x] = over;
+                continue;
+            }
+            const int rest = 255 - qAlpha(over);
+            dst[x] = qRgba(qRed(over) + qRed(under) * rest / 255, qGreen(over) + qGreen(under) * rest / 255,
+                           qBlue(over) + qBlue(under) * rest / 255, qAlpha(over) + qAlpha(under) * rest / 255);
         }
     }
-    return out;
 }
 
 namespace {
 
-// One image node per label, each holding the texture it shows (the image
-// node of the renderer in use does not own it). A changed label replaces
-// only its own texture, so the renderer repaints only the labels that
-// changed, not the keyboard around them.
-struct LabelNode : QSGNode
+// One image node per strip of labels, holding the texture it shows (the
+// image node of the renderer in use does not own it). A strip whose labels
+// changed replaces only its own texture, so the renderer repaints those
+// thin strips, never the keyboard around them, and few of them (a node per
+// label made the software renderer juggle a hundred dirty rectangles).
+struct StripNode : QSGNode
 {
     std::unique_ptr<QSGTexture> texture;
     QSGImageNode *image = nullptr;
@@ -197,7 +226,7 @@ struct LabelNode : QSGNode
 
 struct GlowNode : QSGNode
 {
-    std::vector<LabelNode *> labels; // owned by the node tree; null: no glyphs
+    std::vector<StripNode *> strips; // owned by the node tree
 };
 
 } // namespace
@@ -209,42 +238,47 @@ QSGNode *KeyGlowLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node = new GlowNode;
         rebuilt_ = true;
     }
+    if (shown_.size() != labels_.size())
+        return node; // the colours follow with the next refresh
     bool drawn = false;
-    auto show = [&](LabelNode *child, size_t i) {
-        changed_[i] = false;
-        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(tint(i)));
+    auto show = [&](StripNode *child, const Strip &strip) {
+        QImage image(strip.box.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (size_t i : strip.members) {
+            paintLabel(i, image, strip.box.topLeft());
+            changed_[i] = false;
+        }
+        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(image));
         child->image->setTexture(texture.get());
         child->texture = std::move(texture);
         drawn = true;
     };
-    // New nodes wait until every key's colour is known: a node enters the
-    // tree with its texture.
-    if (rebuilt_ && shown_.size() == labels_.size()) {
+    if (rebuilt_) {
         while (QSGNode *child = node->firstChild()) {
             node->removeChildNode(child);
             delete child;
         }
-        node->labels.clear();
-        for (size_t i = 0; i < labels_.size(); ++i) {
-            const Label &label = labels_[i];
-            LabelNode *child = nullptr;
-            if (!label.mask.isNull()) {
-                child = new LabelNode;
-                child->image = window()->createImageNode();
-                child->image->setFiltering(QSGTexture::Nearest);
-                child->image->setRect(QRectF(label.at.x() / ratio_, label.at.y() / ratio_,
-                                             label.mask.width() / ratio_, label.mask.height() / ratio_));
-                show(child, i);
-                child->appendChildNode(child->image);
-                node->appendChildNode(child);
-            }
-            node->labels.push_back(child);
+        node->strips.clear();
+        for (const Strip &strip : strips_) {
+            auto *child = new StripNode;
+            child->image = window()->createImageNode();
+            child->image->setFiltering(QSGTexture::Nearest);
+            child->image->setRect(QRectF(strip.box.x() / ratio_, strip.box.y() / ratio_,
+                                         strip.box.width() / ratio_, strip.box.height() / ratio_));
+            child->appendChildNode(child->image);
+            show(child, strip); // a node enters the tree with its texture
+            node->appendChildNode(child);
+            node->strips.push_back(child);
         }
         rebuilt_ = false;
-    }
-    for (size_t i = 0; !rebuilt_ && i < node->labels.size() && i < shown_.size(); ++i) {
-        if (changed_[i] && node->labels[i])
-            show(node->labels[i], i);
+    } else {
+        for (size_t s = 0; s < strips_.size() && s < node->strips.size(); ++s) {
+            const Strip &strip = strips_[s];
+            const bool stale = std::any_of(strip.members.begin(), strip.members.end(),
+                                           [this](size_t i) { return bool(changed_[i]); });
+            if (stale)
+                show(node->strips[s], strip);
+        }
     }
     if (drawn) {
         ++redraws_;

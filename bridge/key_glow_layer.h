@@ -9,9 +9,9 @@
 // the layer compares what every key shows with the last frame and, only if
 // something differs, schedules one redraw, at most one per frame of the
 // screen (an effect may step faster than the screen shows, and a widget
-// host draws whenever asked). The redraw tints only the masks of the keys
-// that changed: the label in the key's effect colour, then white at alpha
-// 0.10 over it, so unlit labels stay faintly readable. An alpha above 255
+// host draws whenever asked). The redraw tints only the rows of labels in
+// which a key changed: each label in its key's effect colour, then white at
+// alpha 0.10 over it, so unlit labels stay faintly readable. An alpha above 255
 // (brightness levels above 7) is drawn as 255.
 #include <QElapsedTimer>
 #include <QFont>
@@ -61,12 +61,19 @@ private:
     void rebuildLabels();
     void refresh();
     void requestFrame();
-    QImage tint(size_t i) const;
+    void paintLabel(size_t i, QImage &into, QPoint origin) const;
 
     QPointer<EffectControler> controller_;
     QFont font_;
     qreal ratio_ = 1.0;
+    struct Strip
+    {
+        QRect box; // device pixels
+        std::vector<size_t> members;
+    };
+
     std::vector<Label> labels_;
+    std::vector<Strip> strips_;
     bool rebuilt_ = true;          // the labels changed: new nodes
     std::vector<quint32> shown_;   // colour and alpha per key, last seen
     std::vector<bool> changed_;    // keys whose label awaits a redraw
