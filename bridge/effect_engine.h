@@ -6,7 +6,6 @@
 // interval and keyPress() for every key press; the random source of the
 // random-key effect is seeded by the caller.
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
