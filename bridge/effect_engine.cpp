@@ -220,14 +220,20 @@ EffectEngine::Rgb EffectEngine::chosenColor() const
     return palette_[size_t(((colorIndex_ % kPaletteColors) + kPaletteColors) % kPaletteColors)];
 }
 
+// The scene's levels go up to 10; a wild value must not overflow the sums.
+int EffectEngine::level() const
+{
+    return std::clamp(brightnessLevel_, 0, 255);
+}
+
 int EffectEngine::fullAlpha() const
 {
-    return brightnessLevel_ >= 1 ? 45 + roundHalfUp(210.0 * brightnessLevel_ / 7) : 0;
+    return level() >= 1 ? 45 + roundHalfUp(210.0 * level() / 7) : 0;
 }
 
 int EffectEngine::pressAlpha() const
 {
-    return brightnessLevel_ >= 1 ? roundHalfUp(255.0 * brightnessLevel_ / 7) : 0;
+    return level() >= 1 ? roundHalfUp(255.0 * level() / 7) : 0;
 }
 
 EffectEngine::Rgb EffectEngine::neonColor(int c)
@@ -577,7 +583,7 @@ EffectEngine::Shown EffectEngine::shown(int i) const
     case Breathing: {
         const int phase = count_ < kBreathingPeak ? count_ : kBreathingPeriod - count_;
         return {isLoop() ? loopColor() : chosenColor(),
-                std::max(0.0, phase * 5.0 * brightnessLevel_ / 7.0)};
+                std::max(0.0, phase * 5.0 * level() / 7.0)};
     }
     case Wave:
     case InductionDarken:

@@ -172,6 +172,7 @@ private:
         size_t counter = 0;
     };
 
+    int level() const;
     void buildRows();
     void buildRainbowBounds();
     void lightKey(int i, int alpha);

@@ -533,7 +533,8 @@ void tst_EffectEngine::alphaAboveFullScale()
     EffectEngine e;
     e.setKeys(row(1), 128);
     e.setType(0x00);
-    const std::pair<int, int> levels[] = {{0, 0}, {1, 75}, {4, 165}, {7, 255}, {8, 285}, {10, 345}};
+    const std::pair<int, int> levels[] = {{-3, 0},  {0, 0},    {1, 75},  {4, 165},
+                                          {7, 255}, {8, 285}, {10, 345}, {2000000000, 45 + 30 * 255}};
     for (const auto &[level, alpha] : levels) {
         e.setBrightnessLevel(level);
         QCOMPARE(e.fullAlpha(), alpha);
