@@ -44,7 +44,7 @@ Item {
         pfItem.currentIndex = isFinite(current) ? current : 0
 
         callPage(pageKeyDefine, "initUI", [true, hwDef])
-        callPage(pageMacro, "initUI")
+        pageMacro.initUI()
         ui_View.syncLed()
         callPage(pageColor, "initUI", [true, hwDef])
         callPage(pageBackLighting, "initUI")
@@ -80,7 +80,7 @@ Item {
 
     function translateStrings(code) {
         callPage(pageKeyDefine, "translateStrings", [code])
-        callPage(pageMacro, "translateStrings", [code])
+        pageMacro.translateStrings()
         callPage(pageColor, "translateStrings", [code])
         callPage(pageBackLighting, "translateStrings", [code])
         fnItem.translateStrings()
@@ -103,6 +103,7 @@ Item {
             if (isDown)
                 main_T7.lastPressKeyCode = usbCode
             main_T7.msg_KB(isDown, usbCode)
+            pageMacro.detectKeyboard(isDown, usbCode)
         }
     }
 
@@ -128,14 +129,11 @@ Item {
             Image { source: sourceFnKeydefineBackground }
         }
 
-        Item {
+        Page_Macro {
             id: pageMacro
             objectName: "pageMacro"
             y: 46
-            width: 759
-            height: 396
             visible: _fkPage.curID === 1
-            Image { source: sourceFnCommonBackground }
         }
 
         Item {

@@ -1,0 +1,45 @@
+import QtQuick
+
+// A two-state image button in the 21 x 21 button frame, with an optional
+// label to its right shown while the button is hovered.
+Item {
+    id: framedButton
+
+    property url source0
+    property url source1
+    property string label: ""
+    readonly property alias mouse: button.mouse
+
+    signal clicked
+
+    width: label === "" ? frame.width : frame.width + 6 + labelText.implicitWidth
+    height: frame.height
+
+    Image {
+        id: frame
+        source: sourceBtnFrame
+        width: 21
+        height: 21
+
+        Button_2state {
+            id: button
+            anchors.centerIn: parent
+            source0: framedButton.source0
+            source1: framedButton.source1
+            onClicked: framedButton.clicked()
+        }
+    }
+
+    Text {
+        id: labelText
+        anchors.left: frame.right
+        anchors.leftMargin: 6
+        anchors.verticalCenter: frame.verticalCenter
+        visible: framedButton.label !== "" && button.mouse.containsMouse
+        text: framedButton.label
+        font.family: globalSetting_fontFamily
+        font.pixelSize: globalSetting_size
+        font.bold: true
+        color: globalSetting_color
+    }
+}
