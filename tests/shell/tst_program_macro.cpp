@@ -178,6 +178,19 @@ public:
     Display *d;
 };
 
+// Windows of the program come and go while the tree is read; a window gone
+// in between is simply not the one looked for.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// Not the black of a window the scene has not drawn yet.
+bool isDrawn(const QByteArray &pixels)
+{
+    return pixels.count('\0') < pixels.size() * 3 / 4;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -214,6 +227,9 @@ private:
     QRect at(QRect scene) const { return scene.translated(origin); }
     // Waits until the rectangle shows something else than `before`.
     bool waitForRedraw(XSession &x, QRect area, const QByteArray &before, int timeoutMs = 5000);
+    // Waits until the rectangle has stayed the same over three looks 100 ms
+    // apart: a slide or a fade has ended.
+    bool waitForStillness(XSession &x, QRect area, int timeoutMs = 10000);
     // The block in the simulated keyboard's macro slot, as hex bytes.
     QString macroSlot(Runner &run, int slot);
     // Answers the file dialog titled `caption` with `fileName`.
@@ -230,6 +246,7 @@ void TestProgramMacro::initTestCase()
     QString why;
     if (!server.start(&why))
         QSKIP(qPrintable(why));
+    XSetErrorHandler(ignoreXErrors);
     QVERIFY(home.isValid());
     QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/Desktop")));
     // The program runs in this session: the private server, a home of its own
@@ -280,13 +297,38 @@ bool TestProgramMacro::startAndOpenThePage(Runner &run, XSession &x)
     if (program == 0)
         return false;
     origin = x.origin(program);
-    // A click before the function menu has slid in finds nothing: click
-    // until the page shows.
-    const QByteArray background = x.pixels(at(kMacroColumn));
+    // Once the scene has drawn its background there, the page's place
+    // changes only when the page opens. A click before the function menu
+    // has slid in finds nothing: click until the page shows.
+    const QRect place = at(kMacroColumn);
+    QElapsedTimer waited2;
+    waited2.start();
+    while (!isDrawn(x.pixels(place)) && waited2.elapsed() < 10000)
+        QTest::qWait(20);
+    if (!waitForStillness(x, place))
+        return false;
+    const QByteArray closed = x.pixels(place);
     for (int attempt = 0; attempt < 10; ++attempt) {
         x.click(at(kMacroEntry));
-        if (waitForRedraw(x, at(kMacroColumn), background, 1500))
+        if (waitForRedraw(x, place, closed, 1500))
+            return waitForStillness(x, place);
+    }
+    return false;
+}
+
+bool TestProgramMacro::waitForStillness(XSession &x, QRect area, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray last = x.pixels(area);
+    int still = 0;
+    while (waited.elapsed() < timeoutMs) {
+        QTest::qWait(100);
+        const QByteArray now = x.pixels(area);
+        still = (now == last) ? still + 1 : 0;
+        if (still >= 3)
             return true;
+        last = now;
     }
     return false;
 }
@@ -393,11 +435,12 @@ void TestProgramMacro::typedKeysAreNeverLogged()
     XSession x(server.display());
     QVERIFY2(startAndOpenThePage(run, x), qPrintable(run.output()));
 
-    // Keys with distinctive names and numbers: F7 (usage 64, 0x40; evdev 65;
-    // X 73), Scroll Lock (usage 71, 0x47; evdev 70; X 78), keypad * (usage
-    // 85, 0x55; evdev 55; X 63). Typed while recording into the third macro,
-    // then again while not recording, into another window.
-    const unsigned keys[] = {73, 78, 63};
+    // Keys with distinctive names and numbers: F7 (usage 64, 0x40; X
+    // keycode 73), Scroll Lock (usage 71, 0x47; X 78), keypad - (usage 86,
+    // 0x56; X 82). Typed while recording into the third macro, then again
+    // while not recording, into another window. The macro is sent to the
+    // keyboard in between.
+    const unsigned keys[] = {73, 78, 82};
     x.click(at(macroRow(2)));
     const QByteArray emptyRow = x.pixels(at(actionRow(5)));
     x.click(at(kRecord));
@@ -413,6 +456,7 @@ void TestProgramMacro::typedKeysAreNeverLogged()
     x.click(at(kStop));
     QTRY_COMPARE_WITH_TIMEOUT(macroLines(run.appDir + QStringLiteral("/modules/macro/Macro. 003.bin")).size(),
                               6, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(macroSlot(run, 2).startsWith(QLatin1String("01 00 40 01 40 81 47 01")), 5000);
     x.focus(other);
     for (unsigned k : keys) {
         x.key(k, true);
@@ -422,16 +466,23 @@ void TestProgramMacro::typedKeysAreNeverLogged()
     QVERIFY(run.finish());
     const int to = int(run.lines.size());
 
-    // The categories really were on.
+    // The categories really were on, and the recorded macro went to the
+    // keyboard through the traced transport.
     QVERIFY2(!run.linesWith(QStringLiteral("scene call:")).isEmpty(), qPrintable(run.output()));
+    QVERIFY2(!run.linesWith(QStringLiteral("feature out 00 10 00 02"), from).isEmpty(),
+             qPrintable(run.output()));
     const QString everything = run.output();
-    for (const char *name : {"F7", "SCROLL LOCK", "NUM *"})
+    for (const char *name : {"F7", "SCROLL LOCK", "NUM -"})
         QVERIFY2(!everything.contains(QLatin1String(name)), name);
     static const QRegularExpression number(
-        QStringLiteral("\\b(64|0x40|65|73|71|0x47|70|78|85|0x55|55|63)\\b"),
+        QStringLiteral("\\b(64|40|0x40|73|71|47|0x47|78|86|56|0x56|82)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    for (int i = from; i < to; ++i)
-        QVERIFY2(!number.match(run.lines.at(i)).hasMatch(), qPrintable(run.lines.at(i)));
+    // The simulated keyboard's console answers the test's own questions
+    // about its macro slot; everything else is the program's.
+    for (int i = from; i < to; ++i) {
+        if (!run.lines.at(i).startsWith(QLatin1String("sim: macro ")))
+            QVERIFY2(!number.match(run.lines.at(i)).hasMatch(), qPrintable(run.lines.at(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProgramMacro)

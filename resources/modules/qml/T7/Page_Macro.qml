@@ -399,13 +399,14 @@ Item {
         Text {
             id: sizeText
             objectName: "macroSize"
-            anchors.left: actionHeader.right
-            anchors.leftMargin: 5
+            // Right of the header bar, where the column beside it has
+            // nothing yet.
+            x: actionColumn.width + 5
             anchors.verticalCenter: actionHeader.verticalCenter
             visible: pageMacro.hasMacro
             text: pageMacro.encodedSize + " / " + pageMacro.blockSize
             font.family: globalSetting_fontFamily
-            font.pixelSize: Math.max(globalSetting_size - 2, 8)
+            font.pixelSize: globalSetting_size
             font.bold: true
             color: pageMacro.fitsTheKeyboard ? globalSetting_color : pageMacro.warningColor
         }
@@ -444,6 +445,7 @@ Item {
             height: 198
             color: "transparent"
             mdItems: actionModel
+            centreBesideTextR: true
         }
     }
 
