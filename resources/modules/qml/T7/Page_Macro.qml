@@ -84,13 +84,11 @@ Item {
         actionModel.clear()
         actionList.lvItems.currentIndex = -1
         var name = getCurrentMacroName()
-        if (name === undefined)
-            return
-        var lines = ui_View.loadMacroIni(name)
-        if (!lines || typeof lines.length !== "number")
-            return
-        for (var i = 0; i < lines.length; ++i)
-            actionModel.append(splitLine(lines[i]))
+        var lines = name === undefined ? [] : ui_View.loadMacroIni(name)
+        if (lines && typeof lines.length === "number") {
+            for (var i = 0; i < lines.length; ++i)
+                actionModel.append(splitLine(lines[i]))
+        }
         refreshSize()
     }
 
@@ -238,6 +236,8 @@ Item {
     }
 
     function cutRow() {
+        if (!hasRow)
+            return
         scrapbook = lineOf(currentRow)
         isUnlimitedCopy = false
         removeChosenRow()
@@ -245,11 +245,15 @@ Item {
     }
 
     function copyRow() {
+        if (!hasRow)
+            return
         scrapbook = lineOf(currentRow)
         isUnlimitedCopy = true
     }
 
     function pasteRow() {
+        if (scrapbook === "" || !hasMacro)
+            return
         insertRows([splitLine(scrapbook)])
         if (!isUnlimitedCopy)
             scrapbook = ""
