@@ -28,6 +28,7 @@ constexpr int kPageY = 142;
 QPoint macroRow(int i) { return {kPageX + 40 + 70, kPageY + 14 + 26 + 20 * i + 10}; }
 const QPoint kRecord(kPageX + 200 + 95 + 10, kPageY + 14 + 13);
 const QPoint kStop(kPageX + 200 + 117 + 10, kPageY + 14 + 13);
+const QRect kStopButton(kStop.x() - 10, kStop.y() - 10, 21, 21);
 // Row r of the context menu opened on macro i.
 QPoint menuRow(int i, int r) { return {kPageX + 74 + 22, kPageY + 40 + 20 * i + 20 * r + 10}; }
 constexpr int kMenuLoad = 0, kMenuSave = 1, kMenuRename = 2;
@@ -232,6 +233,9 @@ private:
     bool waitForStillness(XSession &x, QRect area, int timeoutMs = 10000);
     // The block in the simulated keyboard's macro slot, as hex bytes.
     QString macroSlot(Runner &run, int slot);
+    // RECORD, and back once the scene has taken the click (STOP lights up):
+    // keys come on another connection and must not overtake it.
+    bool record(XSession &x);
     // Answers the file dialog titled `caption` with `fileName`.
     bool answerDialog(XSession &x, const QString &caption, const QByteArray &fileName);
 
@@ -333,6 +337,13 @@ bool TestProgramMacro::waitForStillness(XSession &x, QRect area, int timeoutMs)
     return false;
 }
 
+bool TestProgramMacro::record(XSession &x)
+{
+    const QByteArray stopDisabled = x.pixels(at(kStopButton));
+    x.click(at(kRecord));
+    return waitForRedraw(x, at(kStopButton), stopDisabled);
+}
+
 QString TestProgramMacro::macroSlot(Runner &run, int slot)
 {
     const int from = int(run.lines.size());
@@ -369,7 +380,7 @@ void TestProgramMacro::recordRenameExportImport()
     // Choose the first macro (device slot 0) and record.
     x.click(at(macroRow(0)));
     const QByteArray emptyRow = x.pixels(at(actionRow(5)));
-    x.click(at(kRecord));
+    QVERIFY(record(x));
 
     // Another application has the focus; "Hi" typed into it.
     const Window other = x.makeOtherWindow();
@@ -443,7 +454,7 @@ void TestProgramMacro::typedKeysAreNeverLogged()
     const unsigned keys[] = {73, 78, 82};
     x.click(at(macroRow(2)));
     const QByteArray emptyRow = x.pixels(at(actionRow(5)));
-    x.click(at(kRecord));
+    QVERIFY(record(x));
     const Window other = x.makeOtherWindow();
     x.focus(other);
     const int from = int(run.lines.size());
