@@ -17,6 +17,11 @@ MainSceneCase {
     function actionList() { return item("actionList") }
     function menu() { return item("macroContextMenu") }
     function button(name) { return item(name) }
+    // RECORD and STOP are plain buttons; the others sit in frames.
+    function isOn(name) {
+        var b = button(name)
+        return b.buttonEnabled !== undefined ? b.buttonEnabled : b.enabled
+    }
 
     function replies(extra) {
         var all = {}
@@ -81,8 +86,8 @@ MainSceneCase {
         click("recordButton")
         compare(rows(), [], "RECORD clears the rows at once")
         compare(calls("ui_View.saveMacroIni"), [], "nothing is stored before STOP")
-        verify(!button("recordButton").enabled)
-        verify(button("stopButton").enabled)
+        verify(!isOn("recordButton"))
+        verify(isOn("stopButton"))
 
         key(true, 4)
         key(true, 0x99)   // no name: skipped
@@ -92,7 +97,7 @@ MainSceneCase {
 
         click("stopButton")
         compare(calls("ui_View.saveMacroIni"), [["Macro. 002", ["A" + down, "A" + up]]])
-        verify(!button("stopButton").enabled)
+        verify(!isOn("stopButton"))
         key(true, 22)
         compare(rows().length, 2, "nothing is recorded after STOP")
     }
@@ -166,14 +171,14 @@ MainSceneCase {
     function test_copyAndCutThenPasteTwice(data) {
         openPage({ loadMacroIni: ["A" + down, "A" + up, "500" + delay] })
         chooseMacro(0)
-        verify(!button("pasteButton").enabled)
+        verify(!isOn("pasteButton"))
         chooseRow(2)
         click(data.button)
         click("pasteButton")
         click("pasteButton")
         compare(rows(), data.rows)
         compare(chosenRow(), data.chosen)
-        compare(button("pasteButton").enabled, data.pasteEnabled)
+        compare(isOn("pasteButton"), data.pasteEnabled)
         compare(savedLines().length, data.saves, "CUT and each PASTE store; COPY does not")
         compare(savedLines()[savedLines().length - 1], data.rows)
     }
@@ -217,7 +222,7 @@ MainSceneCase {
         chooseMacro(0)
         mouseClick(item("keyInput"))
         key(true, 0x99)
-        verify(!button("addKeyButton").enabled)
+        verify(!isOn("addKeyButton"))
         click("addKeyButton")
         compare(rows(), [])
         compare(calls("ui_View.saveMacroIni"), [])
@@ -240,9 +245,41 @@ MainSceneCase {
             compare(chosenRow(), expected[i].chosen, "after DELETE " + (i + 1))
             compare(savedLines()[i], expected[i].rows)
         }
-        verify(!button("deleteButton").enabled)
-        verify(!button("cutButton").enabled)
-        verify(!button("copyButton").enabled)
+        verify(!isOn("deleteButton"))
+        verify(!isOn("cutButton"))
+        verify(!isOn("copyButton"))
+    }
+
+    // Labels show while hovered, disabled or not; PASTE's only while it
+    // can paste.
+    function test_editButtonLabels_data() {
+        return [
+            { tag: "DELETE disabled", name: "deleteButton", row: false, text: "DELETE", shown: true },
+            { tag: "DELETE enabled", name: "deleteButton", row: true, text: "DELETE", shown: true },
+            { tag: "PASTE disabled", name: "pasteButton", row: false, text: "PASTE", shown: false },
+            { tag: "PASTE enabled", name: "pasteButton", row: true, text: "PASTE", shown: true },
+        ]
+    }
+
+    function test_editButtonLabels(data) {
+        openPage({ loadMacroIni: ["A" + down] })
+        chooseMacro(0)
+        if (data.row) {
+            chooseRow(0)
+            click("copyButton")
+        }
+        var label = findChild(button(data.name), "label")
+        compare(label.text, data.text)
+        verify(!label.visible, "not hovered")
+        mouseMove(button(data.name), 10, 10)
+        tryCompare(label, "visible", data.shown)
+        if (!data.shown) {
+            // Hovered all along: it shows as soon as there is something to paste.
+            page().scrapbook = "A" + down
+            tryCompare(label, "visible", true)
+        }
+        mouseMove(button(data.name), 10, -20)
+        tryCompare(label, "visible", false)
     }
 
     function test_failedSaveEmptiesTheList() {
@@ -259,7 +296,7 @@ MainSceneCase {
         openPage({ loadMacroIni: ["A" + down] })
         var names = ["recordButton", "stopButton", "addKeyButton", "addDelayButton", "addMouseButton",
                      "deleteButton", "cutButton", "pasteButton", "copyButton"]
-        var states = function() { return names.map(function(n) { return button(n).enabled }) }
+        var states = function() { return names.map(function(n) { return isOn(n) }) }
         compare(states(), [false, false, false, false, false, false, false, false, false])
         chooseMacro(0)
         compare(states(), [true, false, false, true, true, false, false, false, false])
@@ -267,7 +304,7 @@ MainSceneCase {
         compare(states(), [true, false, false, true, true, true, true, false, true])
         mouseClick(item("keyInput"))
         key(false, 4)
-        verify(button("addKeyButton").enabled)
+        verify(isOn("addKeyButton"))
         // Clicking the chosen macro again clears the choice and the rows.
         chooseMacro(0)
         compare(page().getCurrentMacroName(), undefined)

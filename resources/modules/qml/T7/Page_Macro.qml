@@ -475,7 +475,7 @@ Item {
             source1: sourceAdd_1
             x: 156
             y: 1
-            enabled: pageMacro.hasMacro && keyInput.tmpKeycodeUSB !== 0
+            buttonEnabled: pageMacro.hasMacro && keyInput.tmpKeycodeUSB !== 0
             onClicked: pageMacro.addKey()
         }
 
@@ -531,7 +531,7 @@ Item {
             source1: sourceAdd_1
             x: 156
             y: 31
-            enabled: pageMacro.hasMacro
+            buttonEnabled: pageMacro.hasMacro
             onClicked: pageMacro.addDelay()
         }
 
@@ -541,12 +541,12 @@ Item {
             source1: sourceAdd_1
             x: 156
             y: 61
-            enabled: pageMacro.hasMacro && mouseList.defaultIndex >= 0 && mouseList.defaultIndex < mouseModel.count
+            buttonEnabled: pageMacro.hasMacro && mouseList.defaultIndex >= 0 && mouseList.defaultIndex < mouseModel.count
             onClicked: pageMacro.addMouseButton()
         }
 
         // The four edit buttons, 22 px apart, each with its label while
-        // hovered.
+        // hovered; PASTE's only while it can paste.
         Column {
             id: editButtons
             y: 96
@@ -557,7 +557,7 @@ Item {
                 source0: sourceSolid_delete_0
                 source1: sourceSolid_delete_1
                 label: globalSetting_stringList[80]
-                enabled: pageMacro.hasRow
+                buttonEnabled: pageMacro.hasRow
                 onClicked: pageMacro.deleteRow()
             }
             FramedButton {
@@ -565,7 +565,7 @@ Item {
                 source0: sourceSolid_cut_0
                 source1: sourceSolid_cut_1
                 label: globalSetting_stringList[81]
-                enabled: pageMacro.hasRow
+                buttonEnabled: pageMacro.hasRow
                 onClicked: pageMacro.cutRow()
             }
             FramedButton {
@@ -573,7 +573,8 @@ Item {
                 source0: sourceSolid_paste_0
                 source1: sourceSolid_paste_1
                 label: globalSetting_stringList[82]
-                enabled: pageMacro.scrapbook !== "" && pageMacro.hasMacro
+                labelOnlyWhileEnabled: true
+                buttonEnabled: pageMacro.scrapbook !== "" && pageMacro.hasMacro
                 onClicked: pageMacro.pasteRow()
             }
             FramedButton {
@@ -581,7 +582,7 @@ Item {
                 source0: sourceSolid_copy_0
                 source1: sourceSolid_copy_1
                 label: globalSetting_stringList[83]
-                enabled: pageMacro.hasRow
+                buttonEnabled: pageMacro.hasRow
                 onClicked: pageMacro.copyRow()
             }
         }
