@@ -100,6 +100,9 @@ public slots:
     void setMacroIniConfig(QVariant name, QVariantList config);
     QVariantList getKeydefine(QVariant matrixId);
     QList<uchar> macroIncode(QStringList macros);
+    // [bytes the lines take once encoded for the keyboard, bytes one macro
+    // block holds]: what the macro page shows while the user edits.
+    QVariantList macroIncodeSize(QStringList macros);
     void getComboKey(bool isRecovery);
     QVariant getCurrentKeyMatrix(uchar currentKey);
     void ui_01H_SetReportRate(uchar rate);

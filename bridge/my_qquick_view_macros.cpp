@@ -89,6 +89,12 @@ QList<uchar> myQQuickView::macroIncode(QStringList macros)
     return MacroEncoder::macroIncode(macros, facade.keyNames());
 }
 
+QVariantList myQQuickView::macroIncodeSize(QStringList macros)
+{
+    return {int(MacroEncoder::macroIncode(macros, facade.keyNames()).size()),
+            MacroEncoder::kBlockSize};
+}
+
 void myQQuickView::ui_10H_SetMacroKey(QVariant macroId, QVariant name)
 {
     data->macros.sendMacro(macroId, name, facade.keyNames());

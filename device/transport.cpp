@@ -38,6 +38,18 @@ void dumpReport(const char *what, const quint8 *bytes, std::size_t length, int r
         << "->" << result;
 }
 
+// A macro block holds keys the user typed, so the data phase of a macro
+// transfer (10H, and its read 90H) is traced by its length only.
+void dumpData(const char *what, const quint8 *command, const quint8 *bytes, std::size_t length,
+              int result)
+{
+    if ((command[1] & 0x7F) != 0x10) {
+        dumpReport(what, bytes, length, result);
+        return;
+    }
+    qCDebug(lcDeviceTraffic).noquote() << what << "of a macro block," << length << "bytes ->" << result;
+}
+
 } // namespace
 
 bool Hid_Thread::acquireLink()
@@ -135,7 +147,7 @@ bool Hid_Thread::sendCommand(int n)
         std::fill(report.begin() + 1 + part, report.end(), quint8(0x00));
         hid_device *h = openCommandInterface(index);
         const int written = h ? hid_write(h, report.data(), report.size()) : -1;
-        dumpReport("output", report.data(), report.size(), written);
+        dumpData("output", commandReport.data(), report.data(), report.size(), written);
         if (written < 0)
             return finishTransfer(false);
         pacing::pause(kReportPacingMs);
@@ -167,7 +179,7 @@ bool Hid_Thread::queryCommand(int n)
         std::fill(report.begin(), report.end(), quint8(0x00));
         h = openCommandInterface(index);
         const int read = h ? hid_read_timeout(h, report.data(), report.size(), kDataReadTimeoutMs) : -1;
-        dumpReport("input", report.data(), report.size(), read);
+        dumpData("input", commandReport.data(), report.data(), report.size(), read);
         // Nothing within the bound counts as a failed read.
         if (read <= 0)
             return finishTransfer(false);

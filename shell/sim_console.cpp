@@ -22,8 +22,8 @@ constexpr std::size_t kMaxLoggedCalls = 100000;
 constexpr int kTrimIntervalMs = 30000;
 
 const char *const kHelp =
-    "commands: plug | unplug | change | lighting T B S D C BL0 BL1 | state | calls | "
-    "clear-calls | quit | help";
+    "commands: plug | unplug | change | lighting T B S D C BL0 BL1 | state | macro SLOT | "
+    "calls | clear-calls | quit | help";
 
 qint64 steadyMs(std::chrono::steady_clock::time_point t)
 {
@@ -147,6 +147,16 @@ void SimConsole::execute(const QByteArray &line)
         print("lighting report queued");
     } else if (command == "state") {
         printState();
+    } else if (command == "macro" && words.size() == 2) {
+        bool ok = false;
+        const uint slot = words.at(1).toUInt(&ok);
+        const hidsim::Firmware fw = hidsim::firmware();
+        const auto found = ok && slot <= 0xFF ? fw.macros.find(std::uint8_t(slot)) : fw.macros.end();
+        if (found == fw.macros.end())
+            print("macro " + words.at(1) + " empty");
+        else
+            print("macro " + words.at(1) + " block="
+                  + hex(std::vector<std::uint8_t>(found->second.begin(), found->second.end())));
     } else if (command == "calls") {
         printCalls();
     } else if (command == "clear-calls") {

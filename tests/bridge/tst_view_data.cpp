@@ -49,6 +49,8 @@ private slots:
     void longMacroWarnsAndIsSentCut();
     void savedMacroOfASlotIsSentAtOnce();
     void macroConfigRecordsTheDeviceIndex();
+    void encodedMacroSizeAgainstTheBlock_data();
+    void encodedMacroSizeAgainstTheBlock();
     void languagePackStringsAndMessages();
 };
 
@@ -310,6 +312,42 @@ void TestViewData::macroConfigRecordsTheDeviceIndex()
     // A short list leaves what it does not hold.
     view.setMacroIniConfig(QStringLiteral("M"), {4});
     QCOMPARE(view.loadMacroIniConfig(QStringLiteral("M")), QVariantList({4, 2}));
+}
+
+void TestViewData::encodedMacroSizeAgainstTheBlock_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("size");
+
+    const QString down = QStringLiteral("A    [Down]");
+    const QString up = QStringLiteral("A      [Up]");
+    QStringList fill;  // 31 presses and releases: 62 events, start and end
+    for (int i = 0; i < 31; ++i)
+        fill << down << up;
+
+    QTest::newRow("empty: start and end only") << QStringList() << 4;
+    QTest::newRow("one key") << QStringList({down, up}) << 8;
+    QTest::newRow("unnamed key adds nothing")
+        << QStringList({QStringLiteral("NOPE    [Down]"), QStringLiteral("C      [Up]")}) << 4;
+    QTest::newRow("delay takes four bytes") << QStringList({QStringLiteral("1000   [Delay]")}) << 8;
+    QTest::newRow("delay of 0 adds nothing") << QStringList({QStringLiteral("0   [Delay]")}) << 4;
+    QTest::newRow("other tag adds nothing") << QStringList({QStringLiteral("A  [Sideways]")}) << 4;
+    QTest::newRow("fills the block exactly") << fill << 128;
+    QTest::newRow("one event more") << (fill + QStringList({down})) << 130;
+}
+
+void TestViewData::encodedMacroSizeAgainstTheBlock()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, size);
+    World world;
+    myQQuickView &view = world.start();
+    const QVariantList answer = view.macroIncodeSize(lines);
+    QCOMPARE(answer.size(), 2);
+    QCOMPARE(answer.at(0).toInt(), size);
+    QCOMPARE(answer.at(1).toInt(), 128);
+    // The same encoder the keyboard's block is built from.
+    QCOMPARE(int(view.macroIncode(lines).size()), size);
 }
 
 void TestViewData::languagePackStringsAndMessages()

@@ -8,6 +8,8 @@
 # 6-language<i>-skin<k>-main.png and 7-...-settings.png: each language and
 # skin, without and with the settings panel.
 # keys-*.png: the key definition page (a key selected, a drag, Persian).
+# 6-macro.png and 7-macro-fa.png: the macro page with a recorded macro, in
+# English and in Persian.
 # Each run starts from a fresh copy of the
 # runtime tree, so the build's own configuration is never touched. The log
 # of each run (with millisecond times) is kept beside the pictures.
@@ -159,6 +161,40 @@ xdotool mousemove 266 463 click 1     # ... its MACRO entry
 xdotool mousemove 600 650
 sleep 0.3
 shot keys-3-persian.png
+stop
+
+
+# Opens the macro page, records a short macro into the first macro with keys
+# typed into no window of the program, adds a delay and a mouse button.
+record_macro() {
+    xdotool mousemove 80 245 click 1      # the function menu's MACRO entry
+    sleep 0.5
+    xdotool mousemove 281 192 click 1     # the first macro
+    sleep 0.3
+    xdotool mousemove 476 169 click 1     # RECORD
+    sleep 0.3
+    xdotool keydown Shift_L key h keyup Shift_L key i
+    sleep 0.3
+    xdotool mousemove 498 169 click 1     # STOP
+    sleep 0.3
+    xdotool mousemove 709 223 click 1     # add the delay
+    sleep 0.3
+    xdotool mousemove 709 253 click 1     # add the mouse button
+    sleep 0.3
+    xdotool mousemove 600 650
+    sleep 0.3
+}
+
+start macro 3=1
+wait_started 10 macro
+record_macro
+shot 6-macro.png
+stop
+
+start macro-fa 3=1 4=3
+wait_started 10 macro-fa
+record_macro
+shot 7-macro-fa.png
 stop
 
 awk '/scene call: run/ { run = $1 } /scene: start-up done/ { printf "start-up, animated: %.0f ms\n", ($1 - run) * 1000 }' "$out/animated.log"

@@ -1,5 +1,7 @@
 #include "tests/qml/stand_ins.h"
 
+#include "data/macro_encoder.h"
+
 void CallJournal::record(const QString &name, const QVariantList &args)
 {
     entries.append(QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("args"), args}});
@@ -243,6 +245,17 @@ QList<uchar> ViewStandIn::macroIncode(QStringList macros)
     for (const QVariant &v : reply("macroIncode").toList())
         bytes << uchar(v.toInt());
     return bytes;
+}
+
+QVariantList ViewStandIn::macroIncodeSize(QStringList macros)
+{
+    record("macroIncodeSize", {macros});
+    const QVariantList names = reply("loadUsbStr").toList();
+    const QVariantList codes = reply("loadUsbCode").toList();
+    KeyNameTable keyNames;
+    for (qsizetype i = 0; i < names.size() && i < codes.size(); ++i)
+        keyNames.insert(names.at(i).toString(), uchar(codes.at(i).toInt()));
+    return {int(MacroEncoder::macroIncode(macros, keyNames).size()), MacroEncoder::kBlockSize};
 }
 
 void ViewStandIn::getComboKey(bool isRecovery) { record("getComboKey", {isRecovery}); }

@@ -107,6 +107,9 @@ public slots:
     void setMacroIniConfig(QVariant name, QVariantList config);
     QVariantList getKeydefine(QVariant matrixId);
     QList<uchar> macroIncode(QStringList macros);
+    // The real encoder, with the key names of the "loadUsbStr" and
+    // "loadUsbCode" replies as the keyboard's key-name table.
+    QVariantList macroIncodeSize(QStringList macros);
     void getComboKey(bool isRecovery);
     QVariant getCurrentKeyMatrix(uchar currentKey);
     void ui_01H_SetReportRate(uchar rate);

@@ -9,6 +9,12 @@ MainSceneCase {
 
     function pf() { return item("pfItem") }
     function menu() { return item("profileContextMenu") }
+    // A row of this menu; other menus of the scene name their rows alike.
+    function menuRow(r) {
+        var row = findChild(menu(), "contextRow" + r)
+        verify(row, "no menu row " + r)
+        return row
+    }
     function entry(i) { return item("pfEntry" + i) }
 
     function init() {
@@ -79,8 +85,8 @@ MainSceneCase {
         compare(menu().height, 80)
         compare(menu().color, Qt.rgba(0, 0, 0, 0x20 / 255))
         tryCompare(menu(), "opacity", 1, 1000)
-        compare(item("fadeIn").duration, 150)
-        compare(item("fadeIn").easing.type, Easing.OutExpo)
+        compare(findChild(menu(), "fadeIn").duration, 150)
+        compare(findChild(menu(), "fadeIn").easing.type, Easing.OutExpo)
     }
 
     function openMenuFor(slot) {
@@ -90,7 +96,7 @@ MainSceneCase {
 
     function test_loadIntoAnotherSlot() {
         openMenuFor(0)
-        mouseClick(item("contextRow0"))
+        mouseClick(menuRow(0))
         compare(callNames("ui_View."), ["ui_View.loadProfile"])
         compare(calls("ui_View.loadProfile"), [[0]])
         tryCompare(menu(), "visible", false, 1000)
@@ -98,7 +104,7 @@ MainSceneCase {
 
     function test_loadIntoTheActiveSlotRereadsIt() {
         openMenuFor(1)
-        mouseClick(item("contextRow0"))
+        mouseClick(menuRow(0))
         var names = callNames("ui_View.")
         compare(names[0], "ui_View.loadProfile")
         compare(calls("ui_View.ui_21H_SetCurrentProfile"), [[1]], "the keyboard is told the active profile again")
@@ -108,31 +114,31 @@ MainSceneCase {
 
     function test_save() {
         openMenuFor(2)
-        mouseClick(item("contextRow1"))
+        mouseClick(menuRow(1))
         compare(callNames("ui_View."), ["ui_View.saveProfile"])
         compare(calls("ui_View.saveProfile"), [[2]])
     }
 
     function test_resetOfAnotherSlot() {
         openMenuFor(2)
-        mouseClick(item("contextRow2"))
+        mouseClick(menuRow(2))
         compare(callNames("ui_View."), ["ui_View.resetProfile"])
         compare(calls("ui_View.resetProfile"), [[2]])
     }
 
     function test_resetOfTheActiveSlotRereadsIt() {
         openMenuFor(1)
-        mouseClick(item("contextRow2"))
+        mouseClick(menuRow(2))
         compare(callNames("ui_View.")[0], "ui_View.resetProfile")
         compare(calls("ui_View.ui_21H_SetCurrentProfile"), [[1]])
     }
 
     function test_cancelOnlyCloses() {
         openMenuFor(1)
-        mouseClick(item("contextRow3"))
+        mouseClick(menuRow(3))
         compare(callNames(), [])
-        verify(item("fadeOut").running)
-        compare(item("fadeOut").duration, 100)
+        verify(findChild(menu(), "fadeOut").running)
+        compare(findChild(menu(), "fadeOut").duration, 100)
         tryCompare(menu(), "visible", false, 1000)
     }
 
@@ -149,12 +155,12 @@ MainSceneCase {
 
     function test_reopeningWhileFadingOut() {
         openMenuFor(1)
-        mouseClick(item("contextRow3"))
-        verify(item("fadeOut").running)
+        mouseClick(menuRow(3))
+        verify(findChild(menu(), "fadeOut").running)
         mouseClick(entry(0), 10, 8, Qt.RightButton)
-        compare(item("fadeOut").running, false, "the fade-out is stopped")
+        compare(findChild(menu(), "fadeOut").running, false, "the fade-out is stopped")
         verify(menu().visible)
         compare(menu().slot, 0)
-        verify(item("fadeIn").running)
+        verify(findChild(menu(), "fadeIn").running)
     }
 }

@@ -65,8 +65,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.insert(QStringLiteral("QT_LOGGING_RULES"),
-                   QStringLiteral("zr.shell.debug=true\nzr.bridge.debug=true"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(elsewhere);
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -155,6 +154,8 @@ public:
 
     QString output() const { return lines.join(QLatin1Char('\n')); }
 
+    // The program's logging rules; set before start().
+    QString loggingRules = QStringLiteral("zr.shell.debug=true\nzr.bridge.debug=true");
     QTemporaryDir root;
     QString appDir;
     QString elsewhere;

@@ -40,6 +40,7 @@ Item {
         pfItem.currentIndex = isFinite(current) ? current : 0
 
         pageKeyDefine.initUI(true, hwDef)
+        pageMacro.initUI()
         ui_View.syncLed()
     }
 
@@ -69,6 +70,7 @@ Item {
 
     function translateStrings(code) {
         pageKeyDefine.translateStrings()
+        pageMacro.translateStrings()
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -89,6 +91,7 @@ Item {
             if (isDown)
                 main_T7.lastPressKeyCode = usbCode
             main_T7.msg_KB(isDown, usbCode)
+            pageMacro.detectKeyboard(isDown, usbCode)
         }
     }
 
@@ -113,14 +116,11 @@ Item {
             visible: _fkPage.curID === 0
         }
 
-        Item {
+        Page_Macro {
             id: pageMacro
             objectName: "pageMacro"
             y: 46
-            width: 759
-            height: 396
             visible: _fkPage.curID === 1
-            Image { source: sourceFnCommonBackground }
         }
 
         Item {

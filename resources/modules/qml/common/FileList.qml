@@ -8,6 +8,9 @@ Rectangle {
 
     property var mdItems: ListModel {}
     property alias lvItems: view
+    // Centre the first text in the room left of the second one, for rows
+    // whose second text is long.
+    property bool centreBesideTextR: false
 
     signal listElementClicked(int index)
     signal listElementRightBtnClicked(int index)
@@ -116,8 +119,9 @@ Rectangle {
 
             Text {
                 id: nameText
-                anchors.centerIn: parent
-                width: parent.width - 16
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: fileList.centreBesideTextR ? Math.max(0, secondText.x - 4 - x) : parent.width - 16
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 visible: !row.editing
@@ -129,6 +133,7 @@ Rectangle {
             }
 
             Text {
+                id: secondText
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
