@@ -193,6 +193,12 @@ Item {
         msg_KB(!!isDown, code)
     }
 
+    // The keyboard's state after each discovery: 0 no keyboard found,
+    // 1 connected (`firmware` its version), 2 found but not openable.
+    function setDeviceStatus(state, firmware) {
+        deviceStatusLine.setStatus(state, firmware)
+    }
+
     // This scene has no use for global mouse events.
     function detectMouse(isDown, vexCode, x, y) {
         mouseEvents += 1
@@ -278,6 +284,19 @@ Item {
         y: 600
         enabled: !upItem.isGlobalSettingSelect
         opacity: 0.2 + 0.8 * enabled
+    }
+
+    DeviceStatusLine {
+        id: deviceStatusLine
+        objectName: "deviceStatusLine"
+        anchors.left: dnItem.left
+        anchors.leftMargin: 36
+        anchors.verticalCenter: dnItem.verticalCenter
+        width: 430
+        opacity: dnItem.opacity
+        strings: globalSetting_stringList
+        fontFamily: globalSetting_fontFamily
+        textColor: globalSetting_color_enable
     }
 
     Menu_Up {
