@@ -59,12 +59,13 @@ endif()
 # Debian wants the changelog and the manual page compressed, reproducibly.
 find_program(ZR_GZIP gzip)
 if(ZR_GZIP)
+    # A native package: its changelog is changelog.gz.
     configure_file("${PROJECT_SOURCE_DIR}/resources/debian/changelog.in"
-        "${CMAKE_BINARY_DIR}/package/changelog.Debian" @ONLY)
+        "${CMAKE_BINARY_DIR}/package/changelog" @ONLY)
     configure_file("${PROJECT_SOURCE_DIR}/resources/debian/zr770.1"
         "${CMAKE_BINARY_DIR}/package/zr770.1" COPYONLY)
     set(_zr_compressed "")
-    foreach(f changelog.Debian zr770.1)
+    foreach(f changelog zr770.1)
         set(_zr_plain "${CMAKE_BINARY_DIR}/package/${f}")
         add_custom_command(
             OUTPUT "${_zr_plain}.gz"
@@ -74,7 +75,7 @@ if(ZR_GZIP)
         list(APPEND _zr_compressed "${_zr_plain}.gz")
     endforeach()
     add_custom_target(zr_package_docs ALL DEPENDS ${_zr_compressed})
-    install(FILES "${CMAKE_BINARY_DIR}/package/changelog.Debian.gz" DESTINATION "${ZR_INSTALL_DOC_DIR}")
+    install(FILES "${CMAKE_BINARY_DIR}/package/changelog.gz" DESTINATION "${ZR_INSTALL_DOC_DIR}")
     install(FILES "${CMAKE_BINARY_DIR}/package/zr770.1.gz" DESTINATION share/man/man1)
 endif()
 
@@ -86,12 +87,12 @@ set(CPACK_PACKAGE_CONTACT "${ZR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration program for the Orvex ZR770 keyboard")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configuration program for the Orvex ZR770 keyboard
- Sets the keyboard's active profile, lighting effects and colours, per-key
- pictures, key assignments and macros, and keeps ten profiles and a macro
- library per user. Talks to the keyboard over its HID interfaces (hidraw);
- the udev rule it installs lets the user at the seat open the keyboard.")
+# The extended description, below the summary line.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Sets the keyboard's active profile, lighting effects and colours, per-key
+pictures, key assignments and macros, and keeps ten profiles and a macro
+library per user. Talks to the keyboard over its HID interfaces (hidraw);
+the udev rule it installs lets the user at the seat open the keyboard.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
