@@ -45,6 +45,11 @@ SingleInstance::Claim SingleInstance::claim()
             qCWarning(lcShell) << "cannot listen for later launches:" << server.errorString();
         return Claim::First;
     }
+    if (lock.error() != QLockFile::LockFailedError) {
+        // No usable runtime folder: better a second program than none.
+        qCWarning(lcShell) << "cannot take the lock" << socketPath << "- not checking for a running program";
+        return Claim::First;
+    }
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kAnswerWithinMs) {

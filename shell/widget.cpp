@@ -3,6 +3,7 @@
 #include "bridge/my_qquick_view.h"
 #include "device/discovery.h"
 #include "shell/device_change_watcher.h"
+#include "shell/input_wiring.h"
 #include "shell/log.h"
 #include "shell/platform_window.h"
 #include "shell/ui_controler.h"
@@ -123,6 +124,7 @@ void Widget::checkDevice()
         sceneView->syncFW();
         sceneView->reportDevice(found);
     }
+    InputWiring::reopenLostSource(found);
     qCDebug(lcShell, "discovery done");
     emit devicesChecked();
 }

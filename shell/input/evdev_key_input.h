@@ -39,6 +39,7 @@ public:
 
     // How many nodes are still open (an unplugged node is closed).
     std::size_t openNodes() const;
+    bool lost() const override { return openNodes() == 0; }
 
 private:
     struct Node

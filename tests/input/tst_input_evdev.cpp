@@ -149,6 +149,8 @@ void TestInputEvdev::closedNodeStopsTheSource()
     writeEnd = -1;
     QTRY_COMPARE(s_source->openNodes(), std::size_t(0));
     QTRY_VERIFY(!pump->isWatching());
+    // Installed still, but waiting to be opened again on the new nodes.
+    QVERIFY(hooks->sourceLost());
     QTRY_COMPARE(scene.calls, QStringList{"key+ 05"});
 }
 

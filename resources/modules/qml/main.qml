@@ -289,10 +289,11 @@ Item {
     DeviceStatusLine {
         id: deviceStatusLine
         objectName: "deviceStatusLine"
+        // Right of the bar's dotted decoration, left of its buttons.
         anchors.left: dnItem.left
-        anchors.leftMargin: 36
+        anchors.leftMargin: 180
         anchors.verticalCenter: dnItem.verticalCenter
-        width: 430
+        width: 540
         opacity: dnItem.opacity
         strings: globalSetting_stringList
         fontFamily: globalSetting_fontFamily
