@@ -295,9 +295,9 @@ Item {
         anchors.verticalCenter: dnItem.verticalCenter
         width: 540
         opacity: dnItem.opacity
-        strings: globalSetting_stringList
-        fontFamily: globalSetting_fontFamily
-        textColor: globalSetting_color_enable
+        strings: mainIten.globalSetting_stringList
+        fontFamily: mainIten.globalSetting_fontFamily
+        textColor: mainIten.globalSetting_color_enable
     }
 
     Menu_Up {
