@@ -6,7 +6,6 @@
 #include <linux/input.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
