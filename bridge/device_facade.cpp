@@ -79,6 +79,15 @@ void DeviceFacade::syncFirmware()
     // Whatever the keyboard reports: the shipped definitions describe layout 0.
     kbLayoutType = 0;
     profile = active;
+    syncedVersion = version;
+}
+
+DeviceFacade::DeviceState DeviceFacade::deviceState(bool found) const
+{
+    if (!found || !worker)
+        return DeviceState::NotFound;
+    // A command interface that refused to open has lost its path.
+    return worker->currentDeviceHasPaths(false) ? DeviceState::Connected : DeviceState::NoAccess;
 }
 
 void DeviceFacade::syncLed()
@@ -171,6 +180,11 @@ QString DeviceFacade::firmwareVersion() const
     uchar mode = 0;
     if (worker)
         worker->hid_80H_GetFWVersion(version, mode);
+    return versionText(version);
+}
+
+QString DeviceFacade::versionText(ushort version)
+{
     if (version == 0)
         return QStringLiteral("unknown");
     return QStringLiteral("%1.%2")

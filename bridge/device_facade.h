@@ -34,9 +34,19 @@ public:
     const QMap<QString, quint8> &keyNames() const { return keyNameCodes; }
     void setKeyNames(QMap<QString, quint8> table) { keyNameCodes = std::move(table); }
 
-    // Reads the firmware version (discarded) and the active profile; the
-    // layout index returns to 0. The caller rebuilds the key-name table.
+    // Reads the firmware version (kept for the status line) and the active
+    // profile; the layout index returns to 0. The caller rebuilds the
+    // key-name table.
     void syncFirmware();
+
+    // What the status line tells after a discovery pass that found the
+    // keyboard's interfaces (`found`) or not, and the read of syncFirmware:
+    // connected, nothing found, or found but its command interface refused
+    // to open (the user lacks the rights to it).
+    enum class DeviceState { NotFound = 0, Connected = 1, NoAccess = 2 };
+    DeviceState deviceState(bool found) const;
+    // The version syncFirmware read, as "01.03".
+    QString syncedFirmwareVersion() const { return versionText(syncedVersion); }
     void syncLed();
 
     void setReportRate(uchar rate);
@@ -71,7 +81,10 @@ public:
     static quint8 scaleColour(const QVariant &entry);
 
 private:
+    static QString versionText(ushort version);
+
     const ProfileSource &profiles;
+    ushort syncedVersion = 0;
     Hid_Thread *worker = nullptr;
     quint8 profile = 0;
     quint8 kbLayoutType = 0;

@@ -127,6 +127,18 @@ void myQQuickView::forwardMouse(bool isDown, uchar code, int x, int y)
                                   Q_ARG(QVariant, QVariant(static_cast<uint>(y))));
 }
 
+void myQQuickView::reportDevice(bool found)
+{
+    const DeviceFacade::DeviceState state = facade.deviceState(found);
+    const QString firmware = state == DeviceFacade::DeviceState::Connected
+                                 ? facade.syncedFirmwareVersion() : QString();
+    qCDebug(lcBridge, "device status: %d %s", int(state), qPrintable(firmware));
+    if (QQuickItem *root = rootObject())
+        QMetaObject::invokeMethod(root, "setDeviceStatus", Qt::QueuedConnection,
+                                  Q_ARG(QVariant, QVariant(int(state))),
+                                  Q_ARG(QVariant, QVariant(firmware)));
+}
+
 // --- sounds ---------------------------------------------------------------
 
 void myQQuickView::setEnableAudio(bool isEnable)

@@ -43,6 +43,10 @@ public:
     void forwardKeyboard(bool isDown, uchar usbCode);
     void forwardMouse(bool isDown, uchar code, int x, int y);
 
+    // Queue the scene's setDeviceStatus(state, firmware) after a discovery
+    // pass and syncFW: `found` tells whether discovery found the keyboard.
+    void reportDevice(bool found);
+
     // ListenerHost: the worker's listener stores lighting changes here.
     QSettings *currentProfileStore() override;
 

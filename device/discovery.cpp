@@ -2,8 +2,11 @@
 
 #include "device/hid_thread.h"
 
-void discoverDevices(Hid_Thread &worker, const QStringList &displayNames, const QString &catalogPath)
+bool discoverDevices(Hid_Thread &worker, const QStringList &displayNames, const QString &catalogPath)
 {
     worker.updateDevices(readCatalog(displayNames, catalogPath));
+    // Read before the listener restarts: a refused open empties the path.
+    const bool found = worker.currentDeviceHasPaths();
     worker.swichCurDevice(static_cast<uint>(worker.currentDeviceIndex()));
+    return found;
 }

@@ -71,6 +71,16 @@ QList<DeviceEntry> Hid_Thread::deviceList() const
     return devices;
 }
 
+bool Hid_Thread::currentDeviceHasPaths(bool andEvent) const
+{
+    QMutexLocker lock(&devicesLock);
+    const int index = currentDevice.load();
+    if (index < 0 || index >= devices.size())
+        return false;
+    const DeviceEntry &entry = devices.at(index);
+    return !entry.commandPath.isEmpty() && (!andEvent || !entry.eventPath.isEmpty());
+}
+
 bool Hid_Thread::lookupPath(int index, Interface which, PathLookup &out) const
 {
     QMutexLocker lock(&devicesLock);

@@ -48,6 +48,9 @@ public:
     void updateDevices(const QList<CatalogEntry> &catalog);
     QList<DeviceEntry> deviceList() const;
     int currentDeviceIndex() const { return currentDevice.load(); }
+    // True while the current device entry knows the path of its command
+    // interface (and, with `andEvent`, of its event interface too).
+    bool currentDeviceHasPaths(bool andEvent = true) const;
     bool isListening() const { return listening.load(); }
     // Blocks until the last write handed to the pool has ended.
     void waitForWrites() { writeFuture.waitForFinished(); }

@@ -1,7 +1,9 @@
 #include "shell/app_main.h"
 
 #include "bridge/my_qquick_view.h"
+#include "data/data_home.h"
 #include "shell/input_wiring.h"
+#include "shell/single_instance.h"
 #include "shell/widget.h"
 
 #include "shell/log.h"
@@ -10,19 +12,32 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 namespace {
 
-// Every relative path of the program (./modules, the scene's file: images)
-// resolves against the executable's folder, wherever it was started from.
-void enterExecutableFolder()
+// Every relative path of the program (./modules, the scene's file: images,
+// the font) resolves against the folder the program runs in, wherever it was
+// started from: the executable's own folder, or for an installed program
+// that the user cannot write to, a per-user folder laid out from it.
+void enterDataFolder()
 {
-    QString folder = QCoreApplication::applicationFilePath();
-    const int slash = folder.lastIndexOf(QLatin1Char('/'));
+    QString programFolder = QCoreApplication::applicationFilePath();
+    const int slash = programFolder.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
-        folder.truncate(slash);
-    QDir::setCurrent(folder);
+        programFolder.truncate(slash);
+    const DataHome::Choice home = DataHome::choose(
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (home.perUser && DataHome::layOut(programFolder, home.folder)) {
+        qCDebug(lcShell) << "data folder:" << home.folder;
+        QDir::setCurrent(home.folder);
+        return;
+    }
+    if (home.perUser)
+        qCWarning(lcShell) << "cannot lay out" << home.folder << "- running from" << programFolder;
+    QDir::setCurrent(programFolder);
 }
 
 // Notes once when the scene's first frame has been rendered and handed to
@@ -50,12 +65,31 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);
-    enterExecutableFolder();
-    QFontDatabase::addApplicationFont(QStringLiteral("./IRANSansX-Regular.ttf"));
+    // The desktop entry's name, so a Wayland compositor matches the window
+    // to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zr770"));
+
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                            QStringLiteral("zr770"));
+    switch (instance.claim()) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::AnotherRuns:
+        qCDebug(lcShell, "already running: its window was brought to the front");
+        return 0;
+    case SingleInstance::Claim::AnotherSilent:
+        qCWarning(lcShell, "already running, but the running program does not answer");
+        return 1;
+    }
+    enterDataFolder();
+    QApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
+    if (QFontDatabase::addApplicationFont(QStringLiteral("./IRANSansX-Regular.ttf")) < 0)
+        qCWarning(lcShell, "cannot load the application font ./IRANSansX-Regular.ttf");
 
     int result = 0;
     {
         Widget mainWindow;
+        QObject::connect(&instance, &SingleInstance::anotherLaunch, &mainWindow, &Widget::bringToFront);
         std::unique_ptr<QObject> extension;
         if (extend)
             extension = extend(mainWindow);

@@ -60,7 +60,7 @@ void Ui_Controler::attach(Widget *window)
 void Ui_Controler::onMinimize()
 {
     if (mainWindow)
-        mainWindow->setVisible(false);
+        mainWindow->minimizeToTray();
 }
 
 void Ui_Controler::onClose()

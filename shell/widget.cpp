@@ -3,6 +3,7 @@
 #include "bridge/my_qquick_view.h"
 #include "device/discovery.h"
 #include "shell/device_change_watcher.h"
+#include "shell/input_wiring.h"
 #include "shell/log.h"
 #include "shell/platform_window.h"
 #include "shell/ui_controler.h"
@@ -45,6 +46,8 @@ Widget::Widget(QWidget *parent) : QWidget(parent)
     connect(&deviceTimer, &QTimer::timeout, this, &Widget::checkDevice);
 
     setupTray();
+    trayWatch.setInterval(kTrayWatchMs);
+    connect(&trayWatch, &QTimer::timeout, this, &Widget::checkTrayStillThere);
 
     deviceWatcher = std::make_unique<DeviceChangeWatcher>();
     connect(deviceWatcher.get(), &DeviceChangeWatcher::changed, this, &Widget::deviceChanged);
@@ -80,12 +83,48 @@ void Widget::setupTray()
     trayIcon->setVisible(true);
 }
 
+void Widget::minimizeToTray()
+{
+    if (!trayAvailable()) {
+        qCDebug(lcShell, "no system tray: the window is minimised instead of hidden");
+        showMinimized();
+        return;
+    }
+    setVisible(false);
+    trayWatch.start();
+}
+
+void Widget::checkTrayStillThere()
+{
+    if (isVisible()) {
+        trayWatch.stop();
+        return;
+    }
+    if (trayAvailable())
+        return;
+    trayWatch.stop();
+    qCDebug(lcShell, "the system tray went away: the window is back, minimised");
+    showMinimized();
+}
+
+void Widget::bringToFront()
+{
+    qCDebug(lcShell, "another launch: the window comes to the front");
+    if (isMinimized() || !isVisible())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 void Widget::checkDevice()
 {
     myQQuickView *sceneView = view();
-    discoverDevices(worker, sceneView ? sceneView->productNames() : QStringList());
-    if (sceneView)
+    const bool found = discoverDevices(worker, sceneView ? sceneView->productNames() : QStringList());
+    if (sceneView) {
         sceneView->syncFW();
+        sceneView->reportDevice(found);
+    }
+    InputWiring::reopenLostSource(found);
     qCDebug(lcShell, "discovery done");
     emit devicesChecked();
 }

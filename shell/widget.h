@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DeviceChangeWatcher;
@@ -41,6 +42,18 @@ public:
     // The platform's source of device changes (udev on Linux).
     DeviceChangeWatcher *deviceChangeWatcher() const { return deviceWatcher.get(); }
 
+    // The scene's minimise button: hides the window to the tray, or, on a
+    // desktop without a tray (where a hidden window could never come back),
+    // minimises it. While hidden, the tray is watched: when it goes away
+    // the window comes back, minimised.
+    void minimizeToTray();
+    // How the presence of a tray is learnt (the system's by default).
+    void setTrayAvailability(std::function<bool()> available) { trayAvailable = std::move(available); }
+    static constexpr int kTrayWatchMs = 2000;
+
+    // Brings the window to the front: another launch of the program asked.
+    void bringToFront();
+
 public slots:
     void checkDevice();
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -58,6 +71,7 @@ protected:
 
 private:
     void setupTray();
+    void checkTrayStillThere();
 
     QTimer deviceTimer;
     Hid_Thread worker;
@@ -65,4 +79,6 @@ private:
     QSystemTrayIcon *trayIcon = nullptr;
     QAction *quit = nullptr;
     std::unique_ptr<DeviceChangeWatcher> deviceWatcher;
+    std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    QTimer trayWatch;
 };

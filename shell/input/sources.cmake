@@ -11,5 +11,6 @@ set(ZR_INPUT_WIN_SOURCES
 )
 set(ZR_INPUT_LINUX_SOURCES
     input_backend_linux.cpp
+    evdev_key_input_linux.cpp
     x11_raw_input.cpp
 )

@@ -101,7 +101,7 @@ MainSceneCase {
     function test_shortOrOddLanguageListsAreCompleted() {
         settings()._StringList = ["Nazli", "گزینه‌ها", null, 42]
         var list = scene.globalSetting_stringList
-        compare(list.length, 115)
+        compare(list.length, 118)
         compare(list[0], "Nazli")
         compare(list[1], "گزینه‌ها")
         compare(list[2], "LOOP", "a missing entry keeps its default text")
@@ -113,7 +113,7 @@ MainSceneCase {
 
     function test_defaultStrings() {
         var list = scene.globalSetting_stringList
-        compare(list.length, 115)
+        compare(list.length, 118)
         compare(list[0], "Arial")
         compare(list[1], "OPTIONS")
         compare(list[49], "COMBO KEY")

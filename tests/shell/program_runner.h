@@ -48,6 +48,21 @@ public:
         QFile::setPermissions(programPath, QFile::permissions(executable));
     }
 
+    // Runs `executable` where it is, as installed, instead of a copy.
+    struct InPlace {};
+    Runner(InPlace, const QString &executable)
+    {
+        elsewhere = root.path() + QStringLiteral("/elsewhere");
+        runtime = root.path() + QStringLiteral("/xdg");
+        QDir().mkpath(elsewhere);
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                           | QFileDevice::ExeOwner);
+        programPath = executable;
+        appDir = QFileInfo(executable).absolutePath();
+        ready = QFileInfo(executable).isExecutable();
+    }
+
     ~Runner()
     {
         if (process.state() != QProcess::NotRunning) {
@@ -66,12 +81,17 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        for (const QString &name : extraEnvironment.keys())
+            env.insert(name, extraEnvironment.value(name));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(elsewhere);
         process.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&process, &QProcess::readyRead, &process, [this] { collect(); });
         clock.start();
-        process.start(programPath, arguments);
+        if (launcher.isEmpty())
+            process.start(programPath, arguments);
+        else
+            process.start(launcher.first(), launcher.mid(1) + QStringList(programPath) + arguments);
         return process.waitForStarted(10000);
     }
 
@@ -161,6 +181,10 @@ public:
     QString elsewhere;
     QString runtime;
     QString programPath;
+    // A command the program is started through (another user's, for example)
+    // and variables added to its environment.
+    QStringList launcher;
+    QProcessEnvironment extraEnvironment;
     bool ready = false;
     QProcess process;
     QStringList lines;

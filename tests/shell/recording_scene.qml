@@ -42,6 +42,14 @@ Item {
              + " firmware=" + firmwareVersion)
     }
 
+    // The status line's state, kept apart from the calls received.
+    property int deviceState: -1
+    property string deviceFirmware: ""
+    function setDeviceStatus(state, firmware) {
+        deviceState = state
+        deviceFirmware = firmware
+    }
+
     function zzzTerlow() {
         ledType = ui_View.ui_88H_GetLEDType()
         note("zzzTerlow led=" + ledType.join(","))

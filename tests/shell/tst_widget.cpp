@@ -119,6 +119,8 @@ void TestWidget::init()
     writeFile("modules/setting/KeyCodeDef.bin", "[common]\nusbStr=A\nusbCode=4\n");
     hidsim::reset();
     window = std::make_unique<Widget>();
+    // These tests follow the window on a desktop with a tray.
+    window->setTrayAvailability([] { return true; });
     if (QByteArray(QTest::currentTestFunction()) != "frameslessSceneWindow")
         useRecordingScene(*window);
 }

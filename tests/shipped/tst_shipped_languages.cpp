@@ -11,7 +11,7 @@ using namespace shipped;
 
 namespace {
 
-constexpr int kStrings = 114;  // entries 1..114; entry 0 is the font family
+constexpr int kStrings = 117;  // entries 1..117; entry 0 is the font family
 
 // The scene's own string list, used until a pack is loaded.
 const QStringList kDefaultStrings{
@@ -28,7 +28,9 @@ const QStringList kDefaultStrings{
     "VERTICAL FLIPPING", "YO-YO", "FIRE KEY", "TRIPLE CLICK", "DPI SWITCH", "NORMAL PLAY", "TIMES", "ALWAYS REPEAT",
     "REPEAT ON PRESSED", "POLLING RATE", "CURSOR SPEED", "VERTICAL SCROLL SPEED", "DOUBLE CLICK SPEED", "DPI LEVEL",
     "DPI INDICATOR LED", "DEFAULT", "APPLY", "SCROLL SWAP", "SCROLL UP", "SCROLL DOWN", "LED CONTROL", "RENAME",
-    "ALL RESET", "ALL SAVE"};
+    "ALL RESET", "ALL SAVE", "Keyboard connected, firmware %1", "No keyboard found",
+    "Keyboard found, but this user may not open it: install the udev rule 70-zr770.rules, then plug the keyboard "
+    "in again"};
 
 const QString kEnglish = QStringLiteral("031000");
 const QString kPersian = QStringLiteral("089000");
@@ -125,6 +127,8 @@ private slots:
 
         const Pack pack = readPack(code);
         QCOMPARE(pack.strings.size(), kStrings + 1);
+        // The status line puts the firmware version in place of %1.
+        QVERIFY2(pack.strings[115].contains(QLatin1String("%1")), qPrintable(pack.strings[115]));
         // The path of the picture is appended right after the last message.
         const QChar last = pack.messages[3].back();
         QVERIFY2(last.isSpace() || last.isPunct(), qPrintable(pack.messages[3]));

@@ -1,5 +1,8 @@
 // Paints both skins of the program into <out>/skin1 and <out>/skin2:
 //   zr_skinpainter <out> <HWDef.bin>
+// or the program's icon for the desktop, in the usual sizes, as
+// <out>/hicolor/<n>x<n>/apps/<name>.png:
+//   zr_skinpainter --icons <out> <name>
 // The key cap sizes come from the hardware definition, so a new key type
 // there gets its caps on the next build.
 #include "tools/skinpainter/cap_sizes.h"
@@ -30,6 +33,27 @@ QImage render(const QSize &size, const PaintFunction &paint, const SkinTheme &th
     return image;
 }
 
+QImage renderEmblem(int side, const SkinTheme &theme)
+{
+    return render(QSize(side, side),
+                  [](QPainter &p, const QRectF &r, const SkinTheme &t) { paintTrayEmblem(p, r, t); },
+                  theme);
+}
+
+// The desktop icon is the first skin's tray emblem.
+int paintDesktopIcons(const QString &out, const QString &name)
+{
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral("%1/hicolor/%2x%2/apps/%3.png").arg(out).arg(side).arg(name);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())
+            || !renderEmblem(side, skinThemes().front()).convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+            std::fprintf(stderr, "zr_skinpainter: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 bool paintSkin(const QString &folder, const SkinTheme &theme, const std::vector<SkinImage> &catalogue)
 {
     // The folder is the painter's alone: a picture no longer in the
@@ -50,11 +74,8 @@ bool paintSkin(const QString &folder, const SkinTheme &theme, const std::vector<
 
     // The tray icon, in the sizes the desktops ask for.
     QList<QImage> icons;
-    for (const int side : {16, 24, 32, 48, 64}) {
-        icons << render(QSize(side, side),
-                        [](QPainter &p, const QRectF &r, const SkinTheme &t) { paintTrayEmblem(p, r, t); },
-                        theme);
-    }
+    for (const int side : {16, 24, 32, 48, 64})
+        icons << renderEmblem(side, theme);
     const QString ico = folder + QStringLiteral("/logo.ico");
     if (!writeIco(ico, icons)) {
         std::fprintf(stderr, "zr_skinpainter: cannot write %s\n", qPrintable(ico));
@@ -72,8 +93,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--icons"))
+        return paintDesktopIcons(args.at(2), args.at(3));
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: zr_skinpainter <output folder> <HWDef.bin>\n");
+        std::fprintf(stderr, "usage: zr_skinpainter <output folder> <HWDef.bin>\n"
+                             "       zr_skinpainter --icons <output folder> <name>\n");
         return 2;
     }
     const CapSizes caps = readCapSizes(args.at(2));

@@ -170,6 +170,12 @@ Item {
         msg_KB(!!isDown, code)
     }
 
+    // The keyboard's state after each discovery: 0 no keyboard found,
+    // 1 connected (`firmware` its version), 2 found but not openable.
+    function setDeviceStatus(state, firmware) {
+        deviceStatusLine.setStatus(state, firmware)
+    }
+
     // This scene has no use for global mouse events.
     function detectMouse(isDown, vexCode, x, y) {
     }
@@ -262,6 +268,20 @@ Item {
         target: dnItem
         function onBtnTotalKeyApplyClicked() { main_T7.keyDefinePage.sendKeyMatrix() }
         function onBtnTotalResetClicked() { main_T7.keyDefinePage.resetAll() }
+    }
+
+    DeviceStatusLine {
+        id: deviceStatusLine
+        objectName: "deviceStatusLine"
+        // Right of the bar's dotted decoration, left of its buttons.
+        anchors.left: dnItem.left
+        anchors.leftMargin: 180
+        anchors.verticalCenter: dnItem.verticalCenter
+        width: 540
+        opacity: dnItem.opacity
+        strings: mainIten.globalSetting_stringList
+        fontFamily: mainIten.globalSetting_fontFamily
+        textColor: mainIten.globalSetting_color_enable
     }
 
     Menu_Up {

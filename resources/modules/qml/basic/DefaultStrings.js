@@ -27,5 +27,9 @@ var list = [
     "DPI SWITCH", "NORMAL PLAY", "TIMES", "ALWAYS REPEAT", "REPEAT ON PRESSED",        //  95 -  99
     "POLLING RATE", "CURSOR SPEED", "VERTICAL SCROLL SPEED", "DOUBLE CLICK SPEED", "DPI LEVEL", // 100 - 104
     "DPI INDICATOR LED", "DEFAULT", "APPLY", "SCROLL SWAP", "SCROLL UP",               // 105 - 109
-    "SCROLL DOWN", "LED CONTROL", "RENAME", "ALL RESET", "ALL SAVE"                    // 110 - 114
+    "SCROLL DOWN", "LED CONTROL", "RENAME", "ALL RESET", "ALL SAVE",                   // 110 - 114
+    // The keyboard's status line; %1 is the firmware version.
+    "Keyboard connected, firmware %1",                                                 // 115
+    "No keyboard found",                                                               // 116
+    "Keyboard found, but this user may not open it: install the udev rule 70-zr770.rules, then plug the keyboard in again" // 117
 ];
