@@ -26,6 +26,13 @@ MainSceneCase {
     }
 
     function page() { return item("globalSettingPage") }
+    // Looked up inside the page: the function pages have controls of the
+    // same names.
+    function inPage(name) {
+        var found = findChild(page(), name)
+        verify(found, "no " + name + " in the settings page")
+        return found
+    }
 
     // Starts the scene with `config` stored and opens the settings panel.
     function openWith(config, extra) {
@@ -75,7 +82,7 @@ MainSceneCase {
 
     function test_brightnessGivesTheTextAlpha(data) {
         openWith(factory())
-        var slider = item("brightnessSlider")
+        var slider = inPage("brightnessSlider")
         // The slider's strip starts 5 px into its base.
         mouseClick(slider, 5 + data.x, 10)
         compare(slider.currentIndex, data.index)
@@ -88,24 +95,24 @@ MainSceneCase {
     function test_persianTurnsTheLayoutRightToLeft() {
         openWith(factory())
         compare(scene.isEnglish, true)
-        compare(item("textTitle").x, 6)
-        compare(item("backgroundSwitchText").x, 10)
+        compare(inPage("textTitle").x, 6)
+        compare(inPage("backgroundSwitchText").x, 10)
         choose("languageList", 2)
         compare(calls("ui_View.getGlobalStrings"), [["089000"]])
         compare(scene.isEnglish, false)
         compare(scene.globalSetting_fontFamily, "Nazli", "the font of the pack's entry 0")
         compare(scene.globalSetting_stringList[29], "FA29")
-        compare(item("languageLabel").text, "FA29", "every bound label follows at once")
+        compare(inPage("languageLabel").text, "FA29", "every bound label follows at once")
         compare(item("fnLabel0").text, "FA74", "the menus were asked to translate")
-        compare(item("textTitle").x, 240)
-        compare(item("backgroundSwitchText").x, 70)
-        compare(findChild(item("soundList"), "dropdownHeaderText").horizontalAlignment, Text.AlignRight)
-        compare(findChild(item("skinList"), "dropdownHeaderText").text, "FA39", "list entries re-labelled")
-        compare(findChild(item("soundList"), "dropdownHeaderText").text, "FA31")
+        compare(inPage("textTitle").x, 240)
+        compare(inPage("backgroundSwitchText").x, 70)
+        compare(findChild(inPage("soundList"), "dropdownHeaderText").horizontalAlignment, Text.AlignRight)
+        compare(findChild(inPage("skinList"), "dropdownHeaderText").text, "FA39", "list entries re-labelled")
+        compare(findChild(inPage("soundList"), "dropdownHeaderText").text, "FA31")
         choose("languageList", 1)
         compare(scene.isEnglish, true)
         compare(scene.globalSetting_fontFamily, "Arial")
-        compare(item("textTitle").x, 6)
+        compare(inPage("textTitle").x, 6)
     }
 
     function test_soundOnAndOff() {
@@ -125,25 +132,25 @@ MainSceneCase {
         choose("skinList", 1)
         compare(scene.skin_No, 2)
         verify(String(item("fnIcon0").source).indexOf("/skin2/") > 0, "the menus reloaded their icons")
-        verify(String(item("applyButton").source).indexOf("/skin2/") > 0)
+        verify(String(inPage("applyButton").source).indexOf("/skin2/") > 0)
         choose("animationList", 1)
         compare(scene.animation_speed, 10)
-        mouseClick(item("sizeLarger"))
+        mouseClick(inPage("sizeLarger"))
         compare(scene.globalSetting_size, 12)
-        var normal = item("sizeNormal"), larger = item("sizeLarger")
+        var normal = inPage("sizeNormal"), larger = inPage("sizeLarger")
         verify(larger.x >= normal.x + normal.width + 6, "the two sizes do not overlap in the larger text")
-        compare(item("sizeLarger").isSelect, true)
-        compare(item("sizeNormal").isSelect, false)
-        mouseClick(item("sizeLarger"))
-        compare(item("sizeLarger").isSelect, true, "clicking the chosen size keeps it")
-        mouseClick(item("sizeNormal"))
+        compare(inPage("sizeLarger").isSelect, true)
+        compare(inPage("sizeNormal").isSelect, false)
+        mouseClick(inPage("sizeLarger"))
+        compare(inPage("sizeLarger").isSelect, true, "clicking the chosen size keeps it")
+        mouseClick(inPage("sizeNormal"))
         compare(scene.globalSetting_size, 11)
         compare(savedLists(), [])
     }
 
     function test_openListIsRaisedUntilItCloses() {
         openWith(factory())
-        var skin = item("skinList"), sound = item("soundList")
+        var skin = inPage("skinList"), sound = inPage("soundList")
         mouseClick(findChild(skin, "dropdownHeader"))
         verify(skin.z > sound.z, "over the rows below it")
         tryCompare(skin, "isSelect", true, 1000)
@@ -161,8 +168,8 @@ MainSceneCase {
                     function(n) { return item(n).y })
         scene = createTemporaryObject(sceneComponent, this)
         openWith(factory(), { getIsSkinShow: false })
-        compare(item("skinList").visible, false)
-        compare(item("skinLabel").visible, false)
+        compare(inPage("skinList").visible, false)
+        compare(inPage("skinLabel").visible, false)
         var hidden = ["soundList", "animationList", "languageList", "backgroundSwitch", "soundLabel"].map(
                     function(n) { return item(n).y })
         compare(hidden, shown.map(function(y) { return y - 11 }))
@@ -177,7 +184,7 @@ MainSceneCase {
             compare(l.x + l.width, c.x - 20, label)
             compare(l.horizontalAlignment, Text.AlignRight)
         }
-        var size = item("sizeLabel")
+        var size = inPage("sizeLabel")
         compare(size.mapToItem(page(), size.width, 0).x, 119)
     }
 
@@ -186,10 +193,10 @@ MainSceneCase {
         choose("skinList", 1)
         choose("soundList", 1)
         choose("languageList", 2)
-        mouseClick(item("sizeLarger"))
-        mouseClick(item("swatch2"))
-        mouseClick(item("brightnessSlider"), 5 + 60, 10)
-        mouseClick(item("applyButton"))
+        mouseClick(inPage("sizeLarger"))
+        mouseClick(inPage("swatch2"))
+        mouseClick(inPage("brightnessSlider"), 5 + 60, 10)
+        mouseClick(inPage("applyButton"))
         var saved = savedLists()
         compare(saved.length, 1)
         var list = saved[0]
@@ -208,9 +215,9 @@ MainSceneCase {
 
     function test_colourEdits() {
         openWith(factory())
-        mouseClick(item("swatch1"))
+        mouseClick(inPage("swatch1"))
         compare(page().swatchIndex, 1)
-        var editor = item("colorEditor")
+        var editor = inPage("colorEditor")
         compare([editor.red, editor.green, editor.blue], [255, 200, 150], "a swatch loads its colour")
         fuzzyCompare(scene.globalSetting_color.g, 200 / 255, 0.002)
 
@@ -223,16 +230,16 @@ MainSceneCase {
         compare(page().swatches[1], picked, "a bar press changes the chosen swatch")
         compare(page().swatches[0], [0, 255, 255])
         verify(Qt.colorEqual(scene.globalSetting_color, Qt.rgba(picked[0] / 255, 0, 0, 1)), "at the brightness chosen")
-        mouseClick(item("swatch0"))
+        mouseClick(inPage("swatch0"))
         fuzzyCompare(scene.globalSetting_color.g, 1, 0.002)
-        mouseClick(item("applyButton"))
+        mouseClick(inPage("applyButton"))
         compare(savedLists()[0].slice(8, 14), [0, 255, 255].concat(picked))
         compare(savedLists()[0][29], 0)
     }
 
     function test_pendingFieldEditIsCommittedByApply() {
         openWith(factory())
-        var field = findChild(findChild(item("colorEditor"), "colorFieldG"), "colorInput")
+        var field = findChild(findChild(inPage("colorEditor"), "colorFieldG"), "colorInput")
         verify(field, "the G field")
         mouseClick(field)
         keyClick(Qt.Key_End)
@@ -240,7 +247,7 @@ MainSceneCase {
             keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_1)
         keyClick(Qt.Key_2)
-        mouseClick(item("applyButton"))
+        mouseClick(inPage("applyButton"))
         compare(savedLists()[0].slice(8, 11), [0, 12, 255])
     }
 
@@ -253,13 +260,13 @@ MainSceneCase {
 
     function test_backgroundSwitch(data) {
         openWith(factory(), { getCustomFilePath: data.path })
-        mouseClick(item("backgroundSwitch"))
+        mouseClick(inPage("backgroundSwitch"))
         compare(callNames("ui_View."), ["ui_View.getCustomFilePath"])
         compare(scene.isCustomBackground, data.on)
-        compare(item("backgroundSwitchText").text, "【 " + scene.globalSetting_stringList[data.on ? 31 : 32] + " 】")
+        compare(inPage("backgroundSwitchText").text, "【 " + scene.globalSetting_stringList[data.on ? 31 : 32] + " 】")
         compare(page().customBackground, data.source)
         compare(String(scene.sourceCustomBackground) !== "", data.on)
-        mouseClick(item("applyButton"))
+        mouseClick(inPage("applyButton"))
         compare(savedLists()[0].slice(5, 7), [data.on, data.source])
     }
 
@@ -269,7 +276,7 @@ MainSceneCase {
         config[6] = "file:/home/someone/wall.png"
         openWith(config)
         compare(scene.isCustomBackground, true)
-        mouseClick(item("backgroundSwitch"))
+        mouseClick(inPage("backgroundSwitch"))
         compare(callNames("ui_View."), [])
         compare(scene.isCustomBackground, false)
         compare(String(scene.sourceCustomBackground), "")
@@ -283,7 +290,7 @@ MainSceneCase {
         openWith(mine, { factoryApConfig: factory() })
         compare(scene.skin_No, 2)
         compare(scene.isEnglish, false)
-        mouseClick(item("resetButton"))
+        mouseClick(inPage("resetButton"))
         var names = callNames("ui_View.")
         compare(names.slice(0, 5), ["ui_View.playMedia_Index", "ui_View.setEnableAudio", "ui_View.clearAllMedia",
                                     "ui_View.resetApconfig", "ui_View.loadApConfig"],
@@ -295,7 +302,7 @@ MainSceneCase {
         compare(scene.isEnglish, true)
         compare(scene.globalSetting_fontFamily, "Arial")
         compare(scene.globalSetting_size, 11)
-        compare(findChild(item("skinList"), "dropdownHeaderText").text, "EN39")
+        compare(findChild(inPage("skinList"), "dropdownHeaderText").text, "EN39")
         compare(item("upItem").isGlobalSettingSelect, true, "the panel stays open")
         verify(item("globalSettingPanel").visible)
         compare(savedLists(), [])
@@ -312,12 +319,12 @@ MainSceneCase {
         compare(scene.isEnglish, true)
         compare(scene.globalSetting_size, 11)
         verify(Qt.colorEqual(scene.globalSetting_color, "#FF00FFFF"))
-        compare(findChild(item("skinList"), "dropdownHeaderText").text, "SKIN 1")
-        compare(findChild(item("soundList"), "dropdownHeaderText").text, "ON")
-        mouseClick(item("applyButton"))
+        compare(findChild(inPage("skinList"), "dropdownHeaderText").text, "SKIN 1")
+        compare(findChild(inPage("soundList"), "dropdownHeaderText").text, "ON")
+        mouseClick(inPage("applyButton"))
         var list = savedLists()[0]
         compare(list.length, 32, "apply still writes a whole list")
         compare(list.slice(0, 8), [1, 1, 0, 0, -1, false, "", 0])
-        compare(item("languageList").mdItems.count, 3, "the languages can be chosen all the same")
+        compare(inPage("languageList").mdItems.count, 3, "the languages can be chosen all the same")
     }
 }

@@ -13,10 +13,16 @@ MainSceneCase {
     readonly property string delay: "   [Delay]"
 
     function page() { return item("pageMacro") }
-    function macroList() { return item("macroList") }
-    function actionList() { return item("actionList") }
-    function menu() { return item("macroContextMenu") }
-    function button(name) { return item(name) }
+    // Looked up inside the page: other pages have lists of the same name.
+    function inPage(name) {
+        var found = findChild(page(), name)
+        verify(found, "no " + name + " in the macro page")
+        return found
+    }
+    function macroList() { return inPage("macroList") }
+    function actionList() { return inPage("actionList") }
+    function menu() { return inPage("macroContextMenu") }
+    function button(name) { return inPage(name) }
     // RECORD and STOP are plain buttons; the others sit in frames.
     function isOn(name) {
         var b = button(name)
@@ -133,7 +139,7 @@ MainSceneCase {
 
     function test_delayField(data) {
         openPage({ loadMacroIni: [] })
-        var input = item("delayInput")
+        var input = inPage("delayInput")
         mouseClick(input)
         input.selectAll()
         keyClick(Qt.Key_Delete)
@@ -147,7 +153,7 @@ MainSceneCase {
     function test_delayAddTakesThePendingEditFirst() {
         openPage({ loadMacroIni: [] })
         chooseMacro(0)
-        var input = item("delayInput")
+        var input = inPage("delayInput")
         compare(input.text, "1000")
         mouseClick(input)
         input.selectAll()
@@ -196,11 +202,11 @@ MainSceneCase {
         var lines = ["A" + down, "A" + up, "20" + delay, "ESC" + down, "ESC" + up]
         openPage({ loadMacroIni: lines })
         chooseMacro(0)
-        mouseClick(item("keyInput"))
+        mouseClick(inPage("keyInput"))
         key(true, 22)
-        mouseClick(item("mouseList"))
-        var entry = findChild(item("mouseList"), "dropdownEntry1")
-        tryVerify(function() { return item("mouseList").isSelect })
+        mouseClick(inPage("mouseList"))
+        var entry = findChild(inPage("mouseList"), "dropdownEntry1")
+        tryVerify(function() { return inPage("mouseList").isSelect })
         mouseClick(entry)
 
         chooseRow(3)
@@ -220,7 +226,7 @@ MainSceneCase {
     function test_keyWithoutANameAddsNothing() {
         openPage({ loadMacroIni: [] })
         chooseMacro(0)
-        mouseClick(item("keyInput"))
+        mouseClick(inPage("keyInput"))
         key(true, 0x99)
         verify(!isOn("addKeyButton"))
         click("addKeyButton")
@@ -302,7 +308,7 @@ MainSceneCase {
         compare(states(), [true, false, false, true, true, false, false, false, false])
         chooseRow(0)
         compare(states(), [true, false, false, true, true, true, true, false, true])
-        mouseClick(item("keyInput"))
+        mouseClick(inPage("keyInput"))
         key(false, 4)
         verify(isOn("addKeyButton"))
         // Clicking the chosen macro again clears the choice and the rows.
@@ -382,7 +388,7 @@ MainSceneCase {
             keyClick(Qt.Key_Return)
             tryVerify(function() { return calls("ui_View.getMacroIniNames").length === 1 })
         } else {
-            mouseClick(item("delayField"), 5, 5)
+            mouseClick(inPage("delayField"), 5, 5)
             tryVerify(function() { return !editor.visible })
         }
         compare(calls("ui_View.renameMacroIniFile"), data.renamed)
@@ -419,7 +425,7 @@ MainSceneCase {
 
     function test_sizeAgainstTheBlock(data) {
         openPage({ loadMacroIni: data.lines })
-        var size = item("macroSize")
+        var size = inPage("macroSize")
         verify(!size.visible, "no macro, no size")
         chooseMacro(0)
         verify(size.visible)
@@ -430,7 +436,7 @@ MainSceneCase {
     function test_sizeFollowsEveryChange() {
         openPage({ loadMacroIni: ["A" + down, "A" + up] })
         chooseMacro(0)
-        var size = item("macroSize")
+        var size = inPage("macroSize")
         compare(size.text, "8 / 128")
         click("addDelayButton")
         compare(size.text, "12 / 128")
