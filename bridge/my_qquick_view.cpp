@@ -1,6 +1,7 @@
 #include "bridge/my_qquick_view.h"
 
 #include "bridge/log.h"
+#include "bridge/preview_types.h"
 #include "bridge/sound_board.h"
 #include "bridge/user_dialogs.h"
 #include "bridge/view_data.h"
@@ -19,6 +20,8 @@ myQQuickView::myQQuickView(QWidget *parent)
 {
     // Only the scene's own pixels are drawn on the translucent window.
     setClearColor(Qt::transparent);
+    // Before the scene loads: the colour page builds the preview from them.
+    registerPreviewTypes();
     facade.setLayoutType(data->limits.kbLayoutType);
     qCDebug(lcBridge, "hardware: layout %d, %d macro slots, %d profiles",
             int(data->limits.kbLayoutType), int(data->limits.maxMacro),

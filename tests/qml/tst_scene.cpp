@@ -1,5 +1,7 @@
 // The scene under Qt Quick Test, with stand-ins for its native objects. One
 // executable runs every tst_*.qml; CTest starts it once per file.
+#include "bridge/preview_types.h"
+#include "data/hardware_definition.h"
 #include "tests/qml/stand_ins.h"
 
 #include <QDesktopServices>
@@ -43,6 +45,11 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("hid"), &noWorker);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), view, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), view, "openUrl");
+        // The shipped key layout, read from the runtime folder the tests run
+        // in, for the scene's keyboard pictures.
+        engine->rootContext()->setContextProperty(QStringLiteral("shippedHWDef"),
+                                                  HardwareDefinition().loadHWDef(0));
+        registerPreviewTypes();
         activeView = view;
         previousHandler = qInstallMessageHandler(collectSceneWarnings);
     }
