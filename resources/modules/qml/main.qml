@@ -278,6 +278,10 @@ Item {
         y: 600
         enabled: !upItem.isGlobalSettingSelect
         opacity: 0.2 + 0.8 * enabled
+        onBtnTotalResetClicked: main_T7.totalReset()
+        onBtnTotalLedApplyClicked: main_T7.totalLedApply()
+        onBtnTotalBlgApplyClicked: main_T7.totalBlgApply()
+        onBtnTotalKeyApplyClicked: main_T7.totalKeyApply()
     }
 
     Menu_Up {

@@ -46,24 +46,47 @@ Item {
         callPage(pageKeyDefine, "initUI", [true, hwDef])
         callPage(pageMacro, "initUI")
         ui_View.syncLed()
-        callPage(pageColor, "initUI", [true, hwDef])
-        callPage(pageBackLighting, "initUI")
+        pageColor.initUI(true, hwDef)
+        pageBackLighting.initUI()
     }
 
     // The keyboard reported a lighting change made with its own keys; the
     // new state is already in the current profile.
     function zzzTerlow() {
-        callPage(pageColor, "initUI")
-        callPage(pageBackLighting, "initUI")
-        callPage(pageColor, "playEffect", [pageColor.visible])
+        pageColor.initUI(false)
+        pageBackLighting.initUI()
+        pageColor.playEffect(pageColor.visible)
     }
 
     function profileChanged(index) {
         ui_View.ui_21H_SetCurrentProfile(index)
         callPage(pageKeyDefine, "initUI")
         ui_View.syncLed()
-        callPage(pageColor, "initUI")
-        callPage(pageBackLighting, "initUI")
+        pageColor.initUI(false)
+        pageBackLighting.initUI()
+        pageColor.playEffect(pageColor.visible)
+    }
+
+    // ALL RESET: the pages show their factory state; nothing is sent.
+    function totalReset() {
+        // The key definition page resets itself here.
+        pageColor.resetSteps()
+        pageBackLighting.pageReset()
+    }
+
+    // ALL SAVE, in the bottom bar's order: the colour page sends first; the
+    // backlighting page then reads the record again and adds its own two
+    // bytes, so both halves reach the keyboard; the key matrix goes last.
+    function totalLedApply() {
+        pageColor.applySteps(false)
+    }
+
+    function totalBlgApply() {
+        pageBackLighting.pageApply()
+    }
+
+    function totalKeyApply() {
+        // The key definition page sends its key matrix here.
     }
 
     function playOnPowerOn() {
@@ -81,8 +104,8 @@ Item {
     function translateStrings(code) {
         callPage(pageKeyDefine, "translateStrings", [code])
         callPage(pageMacro, "translateStrings", [code])
-        callPage(pageColor, "translateStrings", [code])
-        callPage(pageBackLighting, "translateStrings", [code])
+        pageColor.translateStrings()
+        pageBackLighting.translateStrings()
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -103,6 +126,7 @@ Item {
             if (isDown)
                 main_T7.lastPressKeyCode = usbCode
             main_T7.msg_KB(isDown, usbCode)
+            pageColor.detectKeyboard(isDown, usbCode)
         }
     }
 
@@ -138,30 +162,29 @@ Item {
             Image { source: sourceFnCommonBackground }
         }
 
-        Item {
+        Page_Color {
             id: pageColor
             objectName: "pageColor"
             width: 759
             height: 442
             visible: _fkPage.curID === 2
-            Image { source: sourceFnColorBackground }
             onVisibleChanged: {
                 if (main_T7.constructed)
-                    main_T7.callPage(pageColor, "playEffect", [visible])
+                    playEffect(visible)
             }
+            onProtectRequested: function(interval) { mainIten.setProtectUI(interval) }
         }
 
-        Item {
+        Page_BackLighting {
             id: pageBackLighting
             objectName: "pageBackLighting"
             y: 46
             width: 759
             height: 396
             visible: _fkPage.curID === 3
-            Image { source: sourceFnCommonBackground }
             onVisibleChanged: {
                 if (visible)
-                    main_T7.callPage(pageBackLighting, "syncColor")
+                    syncColor()
             }
         }
     }
