@@ -4,7 +4,8 @@
 #   tests/qml/screenshots.sh [build folder] [output folder]
 # 1-started.png: after the start-up animation; 2-settings.png: with the
 # settings panel open; 3-page.png: a function page open; 4-animations-off.png:
-# started with animations off; 5-skin2.png: the second skin with a page open.
+# started with animations off; 5-skin2.png: the second skin with a page open;
+# 6-color.png and 7-backlighting.png: the two lighting pages.
 # Each run starts from a fresh copy of the
 # runtime tree, so the build's own configuration is never touched. The log
 # of each run (with millisecond times) is kept beside the pictures.
@@ -94,6 +95,16 @@ start animations-off 3=1
 wait_started 10 animations-off
 sleep 0.3
 shot 4-animations-off.png
+xdotool mousemove 80 292 click 1      # the function menu's COLOR entry
+sleep 0.5
+xdotool mousemove 600 650
+sleep 0.3
+shot 6-color.png
+xdotool mousemove 80 339 click 1      # the backlighting entry
+sleep 0.5
+xdotool mousemove 600 650
+sleep 0.3
+shot 7-backlighting.png
 stop
 
 start skin2 1=2 3=1

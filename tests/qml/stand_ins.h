@@ -4,6 +4,8 @@
 // window controller, so the scene's arguments arrive converted the same way
 // (a uchar parameter takes the number modulo 256). Every call is recorded in
 // order; answers come from `replies`, keyed by slot name, which a test sets.
+// As the profile store behind the real view does, the lighting setters put
+// what they were given where the matching getter reads it.
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -138,6 +140,7 @@ signals:
 private:
     void record(const char *name, const QVariantList &args = {});
     QVariant reply(const char *name) const;
+    void store(const char *name, const QVariant &value);
 
     CallJournal *log;
     QVariantMap answers;

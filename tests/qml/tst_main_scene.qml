@@ -191,6 +191,7 @@ MainSceneCase {
     function test_profileSwitchTellsTheKeyboardFirst() {
         startScene(10)
         mouseClick(item("pfEntry0"))
-        compare(callNames("ui_View."), ["ui_View.ui_21H_SetCurrentProfile", "ui_View.syncLed"])
+        // The pages then read the new profile.
+        compare(callNames("ui_View.").slice(0, 2), ["ui_View.ui_21H_SetCurrentProfile", "ui_View.syncLed"])
     }
 }
