@@ -408,43 +408,42 @@ Item {
         width: page.width
         height: keyModel.y - 14
 
-        Column {
-            objectName: "speedAndBrightness"
+        // Fixed places: a heading, then its control 18 px lower.
+        Heading { x: 200; y: 12; text: globalSetting_stringList[3] }
+        Slider {
+            id: speedSlider
+            objectName: "colorSpeed"
             x: 200
-            y: 12
-            spacing: 4
-
-            Heading { text: globalSetting_stringList[3] }
-            Slider {
-                id: speedSlider
-                objectName: "colorSpeed"
-                isLight_Speed: true
-                minIndex: 1
-                currentIndex: 4
-                onSliderClicked: function(index) { page.speedIndex = Math.min(index, Lighting.TOP_INDEX) }
-            }
-
-            Item { width: 1; height: 6 }
-
-            Heading {
-                text: globalSetting_stringList[4]
-                enabled: page.typeOffered
-            }
-            Slider {
-                id: brightnessSlider
-                objectName: "colorBrightness"
-                isLight_Speed: true
-                currentIndex: Lighting.TOP_INDEX
-                enabled: page.typeOffered
-                onSliderClicked: function(index) { page.brightnessIndex = Math.min(index, Lighting.TOP_INDEX) }
-            }
+            y: 30
+            isLight_Speed: true
+            minIndex: 1
+            currentIndex: 4
+            onSliderClicked: function(index) { page.speedIndex = Math.min(index, Lighting.TOP_INDEX) }
         }
 
-        Column {
+        Heading {
+            x: 200
+            y: 66
+            text: globalSetting_stringList[4]
+            enabled: page.typeOffered
+        }
+        Slider {
+            id: brightnessSlider
+            objectName: "colorBrightness"
+            x: 200
+            y: 84
+            isLight_Speed: true
+            currentIndex: Lighting.TOP_INDEX
+            enabled: page.typeOffered
+            onSliderClicked: function(index) { page.brightnessIndex = Math.min(index, Lighting.TOP_INDEX) }
+        }
+
+        Item {
             objectName: "directionBox"
             x: 370
             y: 12
-            spacing: 4
+            width: wheel.width
+            height: 18 + wheel.height
             visible: !page.isPicture
             enabled: page.currentType === 0x06 || page.currentType === 0x0A
 
@@ -452,6 +451,7 @@ Item {
             SteeringWheel {
                 id: wheel
                 objectName: "colorDirection"
+                y: 18
                 onWheelClicked: function(index) {
                     page.directionIndex = index
                     page.restartPreview()
@@ -460,11 +460,12 @@ Item {
         }
 
         // Per-key option: one choice among three, in the direction's place.
-        Column {
+        Item {
             objectName: "paintOptions"
             x: 370
             y: 12
-            spacing: 5
+            width: 110
+            height: 18 + 3 * 20
             visible: page.isPicture
 
             Heading { text: globalSetting_stringList[5] }
@@ -475,6 +476,7 @@ Item {
                     required property int index
                     required property int modelData
                     objectName: "paintOption" + optionItem.index
+                    y: 18 + 20 * optionItem.index
                     chkStr: globalSetting_stringList[optionItem.modelData]
                     isSelect: page.paintOption === optionItem.index
                     onClicked: {
