@@ -190,17 +190,21 @@ public:
         return true;
     }
 
-    // Waits until `watch` looks the same twice in a row: whatever the last
-    // input changed has been drawn. `watch` must hold nothing animated.
+    // Waits until `watch` has looked the same for five looks in a row:
+    // whatever the last input changed has been drawn, including the steps
+    // of a list's slide, which the next click may depend on. `watch` must
+    // hold nothing animated.
     bool settle(const QRect &watch)
     {
         QByteArray last = screen.look(watch);
+        int same = 0;
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 10000) {
             run.idle(40);
             const QByteArray now = screen.look(watch);
-            if (now == last)
+            same = now == last ? same + 1 : 0;
+            if (same == 5)
                 return true;
             last = now;
         }
