@@ -231,30 +231,16 @@ public:
         return changed && settle(watch);
     }
 
-    // The keyboard's calls since the log was last cleared, leaving the log
-    // as it is (a clear could drop a call made meanwhile).
-    QStringList peekCalls()
-    {
-        const int from = int(run.lines.size());
-        run.send("calls");
-        run.waitFor(QStringLiteral("sim: calls end"), 10000, from);
-        QStringList out;
-        for (int i = from; i < run.lines.size(); ++i)
-            if (run.lines.at(i).startsWith(QLatin1String("sim: call ")))
-                out.append(run.lines.at(i).mid(10));
-        return out;
-    }
-
     // The keyboard's calls until `count` feature reports with `code` have
     // been sent (or 10 s passed), and for a moment after.
     QStringList callsUntil(const QString &code, int count)
     {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 10000 && commandsSent(peekCalls()).count(code) < count)
+        while (waited.elapsed() < 10000 && commandsSent(run.callLog()).count(code) < count)
             run.idle(50);
         run.idle(300);      // anything that would wrongly follow
-        return peekCalls();
+        return run.callLog();
     }
 
     // One entry of the simulated keyboard's state ("ledType", "sevenColor").
