@@ -220,14 +220,20 @@ EffectEngine::Rgb EffectEngine::chosenColor() const
     return palette_[size_t(((colorIndex_ % kPaletteColors) + kPaletteColors) % kPaletteColors)];
 }
 
+// The scene's levels go up to 10; a wild value must not overflow the sums.
+int EffectEngine::level() const
+{
+    return std::clamp(brightnessLevel_, 0, 255);
+}
+
 int EffectEngine::fullAlpha() const
 {
-    return brightnessLevel_ >= 1 ? 45 + roundHalfUp(210.0 * brightnessLevel_ / 7) : 0;
+    return level() >= 1 ? 45 + roundHalfUp(210.0 * level() / 7) : 0;
 }
 
 int EffectEngine::pressAlpha() const
 {
-    return brightnessLevel_ >= 1 ? roundHalfUp(255.0 * brightnessLevel_ / 7) : 0;
+    return level() >= 1 ? roundHalfUp(255.0 * level() / 7) : 0;
 }
 
 EffectEngine::Rgb EffectEngine::neonColor(int c)
@@ -253,12 +259,17 @@ void EffectEngine::lightMatrix(int matrix, int alpha)
         lightKey(i, alpha);
 }
 
+void EffectEngine::fadeKey(int i, int step)
+{
+    KeyState &s = state_[size_t(i)];
+    if (s.alpha != 0)
+        s.alpha = std::max(s.alpha - step, 0);
+}
+
 void EffectEngine::fadeAll(int step)
 {
-    for (KeyState &s : state_) {
-        if (s.alpha != 0)
-            s.alpha = std::max(s.alpha - step, 0);
-    }
+    for (int i = 0; i < keyCount(); ++i)
+        fadeKey(i, step);
 }
 
 void EffectEngine::darkenAll()
@@ -430,9 +441,7 @@ void EffectEngine::tick()
         const int target = marquee_.empty() ? -1 : marquee_[size_t(count_)];
         const int step = roundHalfUp(a / 20.0);
         for (int i = 0; i < keyCount(); ++i) {
-            KeyState &s = state_[size_t(i)];
-            if (s.alpha != 0)
-                s.alpha = std::max(s.alpha - step, 0);
+            fadeKey(i, step);
             if (target >= 0 && keys_[size_t(i)].matrix == target)
                 lightKey(i, a);
         }
@@ -490,9 +499,7 @@ void EffectEngine::tick()
     case Raining: {
         const int step = roundHalfUp(a / 10.0);
         for (int i = 0; i < keyCount(); ++i) {
-            KeyState &s = state_[size_t(i)];
-            if (s.alpha != 0)
-                s.alpha = std::max(s.alpha - step, 0);
+            fadeKey(i, step);
             for (const Circle &c : circles_) {
                 if (c.on)
                     ringTest(i, c);
@@ -510,9 +517,7 @@ void EffectEngine::tick()
     case Vortex: {
         const int step = roundHalfUp(a / 7.0);
         for (int i = 0; i < keyCount(); ++i) {
-            KeyState &s = state_[size_t(i)];
-            if (s.alpha != 0)
-                s.alpha = std::max(s.alpha - step, 0);
+            fadeKey(i, step);
             const int m = keys_[size_t(i)].matrix;
             if (count_ < kVortexSteps) {
                 if (m >= 0 && (m == kVortexA[count_] || m == kVortexB[count_]))
@@ -578,7 +583,7 @@ EffectEngine::Shown EffectEngine::shown(int i) const
     case Breathing: {
         const int phase = count_ < kBreathingPeak ? count_ : kBreathingPeriod - count_;
         return {isLoop() ? loopColor() : chosenColor(),
-                std::max(0.0, phase * 5.0 * brightnessLevel_ / 7.0)};
+                std::max(0.0, phase * 5.0 * level() / 7.0)};
     }
     case Wave:
     case InductionDarken:

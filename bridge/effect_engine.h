@@ -6,7 +6,6 @@
 // interval and keyPress() for every key press; the random source of the
 // random-key effect is seeded by the caller.
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -173,10 +172,12 @@ private:
         size_t counter = 0;
     };
 
+    int level() const;
     void buildRows();
     void buildRainbowBounds();
     void lightKey(int i, int alpha);
     void lightMatrix(int matrix, int alpha);
+    void fadeKey(int i, int step);
     void fadeAll(int step);
     void nextLoopColor() { loopIndex_ = (loopIndex_ + 1) % kPaletteColors; }
     void darkenAll();

@@ -80,8 +80,10 @@ void KeyGlowLayer::itemChange(ItemChange change, const ItemChangeData &value)
 void KeyGlowLayer::rebuildLabels()
 {
     labels_.clear();
-    bounds_ = QRect();
+    strips_.clear();
     shown_.clear();
+    changed_.clear();
+    rebuilt_ = true;
     ratio_ = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (controller_) {
         const EffectEngine &engine = controller_->engine();
@@ -110,12 +112,21 @@ void KeyGlowLayer::rebuildLabels()
             if (!inside.isEmpty()) {
                 label.mask = alpha.copy(inside);
                 label.at = device.topLeft() + inside.topLeft();
-                bounds_ |= QRect(label.at, label.mask.size());
             }
             labels_.push_back(std::move(label));
         }
+        // One strip per row of keys: the union of the row's label boxes.
+        for (int i = 0; i < engine.keyCount(); ++i) {
+            const Label &label = labels_[size_t(i)];
+            const int row = engine.row(i);
+            if (label.mask.isNull() || row < 0)
+                continue;
+            if (size_t(row) >= strips_.size())
+                strips_.resize(size_t(row) + 1);
+            strips_[size_t(row)].box |= QRect(label.at, label.mask.size());
+            strips_[size_t(row)].members.push_back(size_t(i));
+        }
     }
-    dirty_ = true;
     refresh();
     update();
 }
@@ -130,19 +141,20 @@ void KeyGlowLayer::refresh()
         return; // the labels follow with keysChanged
     bool changed = shown_.size() != n;
     shown_.resize(n);
+    changed_.resize(n, true);
     for (size_t i = 0; i < n; ++i) {
         const EffectEngine::Shown s = engine.shown(int(i));
         const int a = std::clamp(int(std::lround(s.alpha)), 0, 255);
         const quint32 v = qRgba(std::clamp(s.color.r, 0, 255), std::clamp(s.color.g, 0, 255),
                                 std::clamp(s.color.b, 0, 255), a);
-        if (v != shown_[i]) {
+        if (v != shown_[i] || changed_[i]) {
             shown_[i] = v;
+            changed_[i] = true;
             changed = true;
         }
     }
     if (!changed)
         return;
-    dirty_ = true;
     if (nextFrame_.isActive())
         return;
     const QScreen *screen = window() ? window()->screen() : nullptr;
@@ -161,55 +173,60 @@ void KeyGlowLayer::requestFrame()
     update();
 }
 
-void KeyGlowLayer::compose()
+// Key i's label in its effect colour, then the faint white over it, drawn
+// over what `into` holds (labels of keys without a cap may overlap).
+void KeyGlowLayer::paintLabel(size_t i, QImage &into, QPoint origin) const
 {
-    if (bounds_.isEmpty()) {
-        canvas_ = QImage();
-        return;
+    const Label &label = labels_[i];
+    const QRgb c = shown_[i];
+    // What each mask value gives, worked out once per label.
+    QRgb byMask[256];
+    for (int m = 0; m < 256; ++m) {
+        const int effectA = qAlpha(c) * m / 255;
+        const int whiteA = kBaseWhite * m / 255;
+        const int keep = 255 - whiteA;
+        byMask[m] = qRgba(whiteA + (qRed(c) * effectA / 255) * keep / 255,
+                          whiteA + (qGreen(c) * effectA / 255) * keep / 255,
+                          whiteA + (qBlue(c) * effectA / 255) * keep / 255, whiteA + effectA * keep / 255);
     }
-    if (canvas_.size() != bounds_.size() || canvas_.format() != QImage::Format_ARGB32_Premultiplied)
-        canvas_ = QImage(bounds_.size(), QImage::Format_ARGB32_Premultiplied);
-    canvas_.fill(Qt::transparent);
-    for (size_t i = 0; i < labels_.size() && i < shown_.size(); ++i) {
-        const Label &label = labels_[i];
-        if (label.mask.isNull())
-            continue;
-        const QRgb c = shown_[i];
-        const int r = qRed(c), g = qGreen(c), b = qBlue(c), a = qAlpha(c);
-        const QPoint at = label.at - bounds_.topLeft();
-        for (int y = 0; y < label.mask.height(); ++y) {
-            const uchar *mask = label.mask.constScanLine(y);
-            auto *dst = reinterpret_cast<QRgb *>(canvas_.scanLine(at.y() + y)) + at.x();
-            for (int x = 0; x < label.mask.width(); ++x) {
-                const int m = mask[x];
-                if (!m)
-                    continue;
-                // The label in its effect colour, then the faint white over it.
-                const int effectA = a * m / 255;
-                const int whiteA = kBaseWhite * m / 255;
-                const int keep = 255 - whiteA;
-                const int outA = whiteA + effectA * keep / 255;
-                const int outR = whiteA + (r * effectA / 255) * keep / 255;
-                const int outG = whiteA + (g * effectA / 255) * keep / 255;
-                const int outB = whiteA + (b * effectA / 255) * keep / 255;
-                // Over what a neighbouring label left there.
-                const QRgb under = dst[x];
-                const int rest = 255 - outA;
-                dst[x] = qRgba(outR + qRed(under) * rest / 255, outG + qGreen(under) * rest / 255,
-                               outB + qBlue(under) * rest / 255, outA + qAlpha(under) * rest / 255);
+    const QPoint at = label.at - origin;
+    const int width = label.mask.width();
+    const int height = label.mask.height();
+    for (int y = 0; y < height; ++y) {
+        const uchar *mask = label.mask.constScanLine(y);
+        auto *dst = reinterpret_cast<QRgb *>(into.scanLine(at.y() + y)) + at.x();
+        for (int x = 0; x < width; ++x) {
+            if (!mask[x])
+                continue;
+            const QRgb over = byMask[mask[x]];
+            const QRgb under = dst[x];
+            if (!under) {
+                dst[x] = over;
+                continue;
             }
+            const int rest = 255 - qAlpha(over);
+            dst[x] = qRgba(qRed(over) + qRed(under) * rest / 255, qGreen(over) + qGreen(under) * rest / 255,
+                           qBlue(over) + qBlue(under) * rest / 255, qAlpha(over) + qAlpha(under) * rest / 255);
         }
     }
 }
 
 namespace {
 
-// The label image's node, holding the texture it shows: the image node of
-// the renderer in use does not own it.
-struct GlowNode : QSGNode
+// One image node per strip of labels, holding the texture it shows (the
+// image node of the renderer in use does not own it). A strip whose labels
+// changed replaces only its own texture, so the renderer repaints those
+// thin strips, never the keyboard around them, and few of them (a node per
+// label made the software renderer juggle a hundred dirty rectangles).
+struct StripNode : QSGNode
 {
     std::unique_ptr<QSGTexture> texture;
     QSGImageNode *image = nullptr;
+};
+
+struct GlowNode : QSGNode
+{
+    std::vector<StripNode *> strips; // owned by the node tree
 };
 
 } // namespace
@@ -217,26 +234,55 @@ struct GlowNode : QSGNode
 QSGNode *KeyGlowLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     auto *node = static_cast<GlowNode *>(old);
-    if (!dirty_)
-        return node;
-    compose();
-    dirty_ = false;
-    ++redraws_;
-    QMetaObject::invokeMethod(this, &KeyGlowLayer::redrawsChanged, Qt::QueuedConnection);
-    if (canvas_.isNull()) {
-        delete node;
-        return nullptr;
-    }
     if (!node) {
         node = new GlowNode;
-        node->image = window()->createImageNode();
-        node->image->setFiltering(QSGTexture::Nearest);
-        node->appendChildNode(node->image);
+        rebuilt_ = true;
     }
-    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(canvas_));
-    node->image->setTexture(texture.get());
-    node->texture = std::move(texture);
-    node->image->setRect(QRectF(bounds_.x() / ratio_, bounds_.y() / ratio_, bounds_.width() / ratio_,
-                                bounds_.height() / ratio_));
+    if (shown_.size() != labels_.size())
+        return node; // the colours follow with the next refresh
+    bool drawn = false;
+    auto show = [&](StripNode *child, const Strip &strip) {
+        QImage image(strip.box.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (size_t i : strip.members) {
+            paintLabel(i, image, strip.box.topLeft());
+            changed_[i] = false;
+        }
+        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(image));
+        child->image->setTexture(texture.get());
+        child->texture = std::move(texture);
+        drawn = true;
+    };
+    if (rebuilt_) {
+        while (QSGNode *child = node->firstChild()) {
+            node->removeChildNode(child);
+            delete child;
+        }
+        node->strips.clear();
+        for (const Strip &strip : strips_) {
+            auto *child = new StripNode;
+            child->image = window()->createImageNode();
+            child->image->setFiltering(QSGTexture::Nearest);
+            child->image->setRect(QRectF(strip.box.x() / ratio_, strip.box.y() / ratio_,
+                                         strip.box.width() / ratio_, strip.box.height() / ratio_));
+            child->appendChildNode(child->image);
+            show(child, strip); // a node enters the tree with its texture
+            node->appendChildNode(child);
+            node->strips.push_back(child);
+        }
+        rebuilt_ = false;
+    } else {
+        for (size_t s = 0; s < strips_.size() && s < node->strips.size(); ++s) {
+            const Strip &strip = strips_[s];
+            const bool stale = std::any_of(strip.members.begin(), strip.members.end(),
+                                           [this](size_t i) { return bool(changed_[i]); });
+            if (stale)
+                show(node->strips[s], strip);
+        }
+    }
+    if (drawn) {
+        ++redraws_;
+        QMetaObject::invokeMethod(this, &KeyGlowLayer::redrawsChanged, Qt::QueuedConnection);
+    }
     return node;
 }

@@ -9,9 +9,9 @@
 // the layer compares what every key shows with the last frame and, only if
 // something differs, schedules one redraw, at most one per frame of the
 // screen (an effect may step faster than the screen shows, and a widget
-// host draws whenever asked); the redraw tints the masks into
-// one image: the label in the key's effect colour, then white at alpha 0.10
-// over it, so unlit labels stay faintly readable. An alpha above 255
+// host draws whenever asked). The redraw tints only the rows of labels in
+// which a key changed: each label in its key's effect colour, then white at
+// alpha 0.10 over it, so unlit labels stay faintly readable. An alpha above 255
 // (brightness levels above 7) is drawn as 255.
 #include <QElapsedTimer>
 #include <QFont>
@@ -42,10 +42,6 @@ public:
     void setFont(const QFont &font);
     int redraws() const { return redraws_; }
 
-    // The label image of the last redraw, in item pixels times the pixel
-    // ratio, placed at labelOrigin().
-    const QImage &labels() const { return canvas_; }
-
 signals:
     void controllerChanged();
     void fontChanged();
@@ -65,16 +61,22 @@ private:
     void rebuildLabels();
     void refresh();
     void requestFrame();
-    void compose();
+    void paintLabel(size_t i, QImage &into, QPoint origin) const;
 
     QPointer<EffectControler> controller_;
     QFont font_;
     qreal ratio_ = 1.0;
+    struct Strip
+    {
+        QRect box; // device pixels
+        std::vector<size_t> members;
+    };
+
     std::vector<Label> labels_;
-    QRect bounds_; // union of the label boxes, device pixels
-    std::vector<quint32> shown_; // premultiplied colour per key, last seen
-    bool dirty_ = true;
-    QImage canvas_;
+    std::vector<Strip> strips_;
+    bool rebuilt_ = true;          // the labels changed: new nodes
+    std::vector<quint32> shown_;   // colour and alpha per key, last seen
+    std::vector<bool> changed_;    // keys whose label awaits a redraw
     int redraws_ = 0;
     QElapsedTimer sinceFrame_;
     QTimer nextFrame_;

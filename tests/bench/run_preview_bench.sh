@@ -79,7 +79,10 @@ cpu_window() {
 # Host mode: one run of the host; prints "cpu%|rate line".
 host_run() {
     local log="$work/host.log"
-    (cd "$build/bin" && exec "$host" --warmup-ms "$warmup_ms" --measure-ms $(( window_s * 1000 )) "$@") >"$log" 2>&1 &
+    # The host counts its steps over a window 2 s longer than the CPU
+    # window, so it is still running when the CPU window closes.
+    (cd "$build/bin" && exec "$host" --warmup-ms "$warmup_ms" --measure-ms $(( (window_s + 2) * 1000 )) "$@") \
+        >"$log" 2>&1 &
     local pid=$!
     pids+=("$pid")
     wait_for "$log" 30 measuring

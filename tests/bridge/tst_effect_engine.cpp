@@ -533,7 +533,8 @@ void tst_EffectEngine::alphaAboveFullScale()
     EffectEngine e;
     e.setKeys(row(1), 128);
     e.setType(0x00);
-    const std::pair<int, int> levels[] = {{0, 0}, {1, 75}, {4, 165}, {7, 255}, {8, 285}, {10, 345}};
+    const std::pair<int, int> levels[] = {{-3, 0},  {0, 0},    {1, 75},  {4, 165},
+                                          {7, 255}, {8, 285}, {10, 345}, {2000000000, 45 + 30 * 255}};
     for (const auto &[level, alpha] : levels) {
         e.setBrightnessLevel(level);
         QCOMPARE(e.fullAlpha(), alpha);
@@ -552,40 +553,30 @@ void tst_EffectEngine::controllerCatchesUpByElapsedTime()
     QSignalSpy redraws(&c, &EffectControler::shownChanged);
     QSignalSpy steps(&c, &EffectControler::tmrTrigged);
     const qint64 ms = 1000 * 1000;
-    now = 9 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 0);
+    // The steps taken once the timer fires at `t`.
+    auto firedAt = [&](qint64 t) {
+        now = t;
+        c.catchUp(now);
+        return c.stepsTaken();
+    };
+    QCOMPARE(firedAt(9 * ms), 0);
     // A timer that came 37 ms late runs the missed steps in one batch and
     // asks for one redraw.
-    now = 47 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 4);
+    QCOMPARE(firedAt(47 * ms), 4);
     QCOMPARE(steps.count(), 4);
     QCOMPARE(redraws.count(), 1);
-    now = 1000 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 100);
+    QCOMPARE(firedAt(1000 * ms), 100);
     // A stall longer than a second is not replayed in full.
-    now = 10000 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 200);
-    now += 10 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 201);
+    QCOMPARE(firedAt(10000 * ms), 200);
+    QCOMPARE(firedAt(now + 10 * ms), 201);
     // A new speed counts from now.
     c.setSpeedLevel(4);
     QCOMPARE(c.interval(), 25);
-    now += 24 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 0);
-    now += 1 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 1);
+    QCOMPARE(firedAt(now + 24 * ms), 0);
+    QCOMPARE(firedAt(now + 1 * ms), 1);
     // Level 0 does not step at all.
     c.setSpeedLevel(0);
-    now += 5000 * ms;
-    c.catchUp(now);
-    QCOMPARE(c.stepsTaken(), 0);
+    QCOMPARE(firedAt(now + 5000 * ms), 0);
 
     // The real timer steps too.
     EffectControler live;
