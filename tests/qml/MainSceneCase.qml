@@ -59,7 +59,22 @@ TestCase {
     // initUI and run with the given animation base; returns when the
     // start-up sequence has ended.
     function startScene(animationSpeed) {
-        ui_View.replies = smallReplies
+        startSceneWith(smallReplies, animationSpeed)
+    }
+
+    // The scene started with `extra` answers on top of the small keyboard's
+    // and function page `index` open, its slide-in ended; no calls recorded.
+    function startWithPage(index, extra) {
+        var replies = Object.assign({}, smallReplies, extra)
+        startSceneWith(replies, 10)
+        item("pageArea").show(index)
+        tryCompare(item("pageArea"), "contentX", 0)
+        ui_View.journal.clear()
+    }
+
+    // The same with the native side answering `replies`.
+    function startSceneWith(replies, animationSpeed) {
+        ui_View.replies = replies
         scene.initUI()
         settings()._AnimationSpeed = animationSpeed
         var done = false

@@ -10,6 +10,7 @@
 # keys-*.png: the key definition page (a key selected, a drag, Persian).
 # 6-macro.png and 7-macro-fa.png: the macro page with a recorded macro, in
 # English and in Persian.
+# 6-color.png and 7-backlighting.png: the two lighting pages.
 # Each run starts from a fresh copy of the
 # runtime tree, so the build's own configuration is never touched. The log
 # of each run (with millisecond times) is kept beside the pictures.
@@ -99,6 +100,16 @@ start animations-off 3=1
 wait_started 10 animations-off
 sleep 0.3
 shot 4-animations-off.png
+xdotool mousemove 80 292 click 1      # the function menu's COLOR entry
+sleep 0.5
+xdotool mousemove 600 650
+sleep 0.3
+shot 6-color.png
+xdotool mousemove 80 339 click 1      # the backlighting entry
+sleep 0.5
+xdotool mousemove 600 650
+sleep 0.3
+shot 7-backlighting.png
 stop
 
 start skin2 1=2 3=1

@@ -82,6 +82,12 @@ QVariant ViewStandIn::replyFor(const char *name, const QVariant &argument) const
     return answers.contains(key) ? answers.value(key) : reply(name);
 }
 
+void ViewStandIn::store(const char *name, const QVariant &value)
+{
+    answers.insert(QLatin1String(name), value);
+    emit repliesChanged();
+}
+
 void ViewStandIn::setEnabled(bool enabled)
 {
     record("setEnabled", {enabled});
@@ -277,8 +283,10 @@ void ViewStandIn::ui_04H_SetButtonSensitivity(uchar sens1)
 void ViewStandIn::ui_08H_SetLEDType(uchar type, uchar brightness, uchar speed, uchar direction,
                                     uchar color, uchar bl0, uchar bl1)
 {
-    record("ui_08H_SetLEDType",
-           {int(type), int(brightness), int(speed), int(direction), int(color), int(bl0), int(bl1)});
+    const QVariantList led{int(type), int(brightness), int(speed), int(direction), int(color), int(bl0), int(bl1)};
+    record("ui_08H_SetLEDType", led);
+    // Like the profile store behind the real view: what is set is read back.
+    store("ui_88H_GetLEDType", led);
 }
 
 void ViewStandIn::ui_0C0DH_SetKeyMatrix(QVariantList src256) { record("ui_0C0DH_SetKeyMatrix", {QVariant(src256)}); }
@@ -294,11 +302,18 @@ void ViewStandIn::ui_10H_SetMacroKey(QVariant macroId, QVariant name) { record("
 void ViewStandIn::ui_12H_SetUserPicture(uchar index, uchar option, QVariantList src384)
 {
     record("ui_12H_SetUserPicture", {int(index), int(option), QVariant(src384)});
+    QVariantMap pictures = reply("ui_92H_GetUserPicture").toMap();
+    pictures.insert(QString::number(index), src384);
+    store("ui_92H_GetUserPicture", pictures);
 }
 
 void ViewStandIn::ui_13H_SetRecoveryData() { record("ui_13H_SetRecoveryData"); }
 void ViewStandIn::ui_21H_SetCurrentProfile(int profile) { record("ui_21H_SetCurrentProfile", {profile}); }
-void ViewStandIn::ui_30H_SetColor(QVariantList src21) { record("ui_30H_SetColor", {QVariant(src21)}); }
+void ViewStandIn::ui_30H_SetColor(QVariantList src21)
+{
+    record("ui_30H_SetColor", {QVariant(src21)});
+    store("ui_B0H_GetColor", src21);
+}
 
 QString ViewStandIn::ui_80H_GetFWVersion()
 {
@@ -345,7 +360,11 @@ QVariantList ViewStandIn::ui_8C8DH_GetKeyMatrix()
 QVariantList ViewStandIn::ui_92H_GetUserPicture(uchar index)
 {
     record("ui_92H_GetUserPicture", {int(index)});
-    return reply("ui_92H_GetUserPicture").toList();
+    // One list for every picture, or a map from the index ("0" … "4").
+    const QVariant answer = reply("ui_92H_GetUserPicture");
+    if (answer.typeId() == QMetaType::QVariantMap)
+        return answer.toMap().value(QString::number(index)).toList();
+    return answer.toList();
 }
 
 QVariant ViewStandIn::ui_A1H_GetCurrentProfile()

@@ -7,6 +7,8 @@
 // A few slots that the scene calls once per item (getKeydefine,
 // getCurrentKeyMatrix, loadMacroIniConfig) first look for a reply keyed
 // "name:argument" ("getKeydefine:5"), then for the one keyed by the name.
+// As the profile store behind the real view does, the lighting setters put
+// what they were given where the matching getter reads it.
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -145,6 +147,7 @@ private:
     void record(const char *name, const QVariantList &args = {});
     QVariant reply(const char *name) const;
     QVariant replyFor(const char *name, const QVariant &argument) const;
+    void store(const char *name, const QVariant &value);
 
     CallJournal *log;
     QVariantMap answers;

@@ -152,8 +152,9 @@ public:
         return out;
     }
 
-    // The hidapi calls the simulated keyboard logged since the last "calls".
-    QStringList calls()
+    // The hidapi calls the simulated keyboard logged since its log was last
+    // cleared; the log stays as it is.
+    QStringList callLog()
     {
         const int from = int(lines.size());
         send("calls");
@@ -162,6 +163,14 @@ public:
         for (int i = from; i < lines.size(); ++i)
             if (lines.at(i).startsWith(QLatin1String("sim: call ")))
                 out.append(lines.at(i).mid(10));
+        return out;
+    }
+
+    // The hidapi calls the simulated keyboard logged since the last "calls".
+    QStringList calls()
+    {
+        const QStringList out = callLog();
+        const int from = int(lines.size());
         send("clear-calls");
         waitFor(QStringLiteral("sim: calls cleared"), 5000, from);
         return out;

@@ -62,8 +62,8 @@ void paintSettingsPanel(QPainter &p, const QRectF &r, const SkinTheme &t)
     separator(p, t, 16, r.width() - 16, r.height() - 44);
 }
 
-// The key definition and colour pages hold the 738 x 250 keyboard picture
-// at the top and their controls below it.
+// The key definition page holds the 738 x 250 keyboard picture at the top
+// and its controls below it.
 void paintKeyPage(QPainter &p, const QRectF &r, const SkinTheme &t)
 {
     panel(p, r, t, 0);
@@ -71,11 +71,13 @@ void paintKeyPage(QPainter &p, const QRectF &r, const SkinTheme &t)
     separator(p, t, 20, r.width() - 20, 282);
 }
 
+// The colour page keeps its controls above the picture, so its lists can
+// drop down over the picture instead of out of the page.
 void paintColorPage(QPainter &p, const QRectF &r, const SkinTheme &t)
 {
     panel(p, r, t, 0);
-    kit::well(p, t, QRectF(8, 8, r.width() - 16, 262), 10);
-    separator(p, t, 20, r.width() - 20, 282);
+    kit::well(p, t, QRectF(8, r.height() - 270, r.width() - 16, 262), 10);
+    separator(p, t, 20, r.width() - 20, r.height() - 282);
 }
 
 void paintCommonPage(QPainter &p, const QRectF &r, const SkinTheme &t)

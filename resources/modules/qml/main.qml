@@ -259,15 +259,10 @@ Item {
         y: 600
         enabled: !upItem.isGlobalSettingSelect
         opacity: 0.2 + 0.8 * enabled
-    }
-
-    // The key definition page's part of the bottom bar: ALL SAVE's last
-    // step sends its key matrix; ALL RESET puts its keys back to their
-    // factory codes.
-    Connections {
-        target: dnItem
-        function onBtnTotalKeyApplyClicked() { main_T7.keyDefinePage.sendKeyMatrix() }
-        function onBtnTotalResetClicked() { main_T7.keyDefinePage.resetAll() }
+        onBtnTotalResetClicked: main_T7.totalReset()
+        onBtnTotalLedApplyClicked: main_T7.totalLedApply()
+        onBtnTotalBlgApplyClicked: main_T7.totalBlgApply()
+        onBtnTotalKeyApplyClicked: main_T7.totalKeyApply()
     }
 
     DeviceStatusLine {

@@ -16,8 +16,6 @@ Item {
     // its visibility only from then on.
     property bool constructed: false
     readonly property int currentProfile: pfItem.currentIndex
-    // The key definition page, for the bottom bar's ALL SAVE and ALL RESET.
-    readonly property alias keyDefinePage: pageKeyDefine
 
     signal msg_KB(bool isDown, int usbCode)
     // The side menus and the page area are in place: start-up has ended.
@@ -42,18 +40,48 @@ Item {
         pageKeyDefine.initUI(true, hwDef)
         pageMacro.initUI()
         ui_View.syncLed()
+        pageColor.initUI(true, hwDef)
+        pageBackLighting.initUI()
     }
 
     // The keyboard reported a lighting change made with its own keys; the
     // new state is already in the current profile, for the lighting pages
     // to re-read.
     function zzzTerlow() {
+        pageColor.initUI(false)
+        pageBackLighting.initUI()
+        pageColor.playEffect(pageColor.visible)
     }
 
     function profileChanged(index) {
         ui_View.ui_21H_SetCurrentProfile(index)
         pageKeyDefine.initUI()
         ui_View.syncLed()
+        pageColor.initUI(false)
+        pageBackLighting.initUI()
+        pageColor.playEffect(pageColor.visible)
+    }
+
+    // ALL RESET: the pages show their factory state; nothing is sent.
+    function totalReset() {
+        pageKeyDefine.resetAll()
+        pageColor.resetSteps()
+        pageBackLighting.pageReset()
+    }
+
+    // ALL SAVE, in the bottom bar's order: the colour page sends first; the
+    // backlighting page then reads the record again and adds its own two
+    // bytes, so both halves reach the keyboard; the key matrix goes last.
+    function totalLedApply() {
+        pageColor.applySteps(false)
+    }
+
+    function totalBlgApply() {
+        pageBackLighting.pageApply()
+    }
+
+    function totalKeyApply() {
+        pageKeyDefine.sendKeyMatrix()
     }
 
     function playOnPowerOn() {
@@ -71,6 +99,8 @@ Item {
     function translateStrings(code) {
         pageKeyDefine.translateStrings()
         pageMacro.translateStrings()
+        pageColor.translateStrings()
+        pageBackLighting.translateStrings()
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -92,6 +122,7 @@ Item {
                 main_T7.lastPressKeyCode = usbCode
             main_T7.msg_KB(isDown, usbCode)
             pageMacro.detectKeyboard(isDown, usbCode)
+            pageColor.detectKeyboard(isDown, usbCode)
         }
     }
 
@@ -123,23 +154,30 @@ Item {
             visible: _fkPage.curID === 1
         }
 
-        Item {
+        Page_Color {
             id: pageColor
             objectName: "pageColor"
             width: 759
             height: 442
             visible: _fkPage.curID === 2
-            Image { source: sourceFnColorBackground }
+            onVisibleChanged: {
+                if (main_T7.constructed)
+                    playEffect(visible)
+            }
+            onProtectRequested: function(interval) { mainIten.setProtectUI(interval) }
         }
 
-        Item {
+        Page_BackLighting {
             id: pageBackLighting
             objectName: "pageBackLighting"
             y: 46
             width: 759
             height: 396
             visible: _fkPage.curID === 3
-            Image { source: sourceFnCommonBackground }
+            onVisibleChanged: {
+                if (visible)
+                    syncColor()
+            }
         }
     }
 

@@ -1,0 +1,437 @@
+// The lighting pages in the real program, used as a user uses them: a window
+// on a private X server, clicked with XTest, against the simulated keyboard.
+// What counts is what reaches the keyboard (its console's state and call log)
+// and the profile file; the screen is only watched to know when a click has
+// been taken.
+#include "program_runner.h"
+#include "tests/input/xvfb_server.h"
+
+#include <QRect>
+#include <QSettings>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+using program::Runner;
+
+namespace {
+
+// Scene places (the window is 1000 x 600; pages start at 171, 96).
+constexpr int kPageX = 171;
+constexpr int kPageY = 96;
+const QPoint kColorEntry(80, 292);          // function menu: COLOR
+const QPoint kAllReset(766, 572);           // bottom bar
+const QPoint kAllSave(888, 572);
+
+// Colour page places, relative to the page.
+QPoint onPage(int x, int y) { return QPoint(kPageX + x, kPageY + y); }
+const QRect kControls(kPageX, kPageY, 759, 160);
+QPoint groupHeader() { return onPage(24 + 70, 16 + 11); }
+QPoint entryHeader() { return onPage(24 + 70, 50 + 11); }
+// Row i of a list dropped from a header at page y `top`.
+QPoint listRow(int top, int i) { return onPage(24 + 70, top + 22 + 22 * i + 11); }
+// Cell k (1 … 4) of the speed slider.
+QPoint speedCell(int k) { return onPage(205 + 20 * k - 9, 30 + 11); }
+QPoint swatch(int k) { return onPage(480 + 5 + 20 * k + 9, 12 + 13); }
+// Pixel x (0 … 95) of the colour bar.
+QPoint colorBar(int x) { return onPage(482 + x, 74 + 7); }
+QPoint applyButton() { return onPage(720, 133); }
+// A point inside the key at (x, y) of the keyboard picture.
+QPoint pictureKey(int x, int y) { return onPage(10 + x + 15, 178 + y + 15); }
+
+// The X connection the test clicks and looks through.
+class Screen
+{
+public:
+    ~Screen()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    bool open(const QByteArray &name)
+    {
+        display = XOpenDisplay(name.constData());
+        return display != nullptr;
+    }
+
+    // The program's 1000 x 600 window, once it is mapped.
+    bool findWindow()
+    {
+        Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, root, &root, &parent, &children, &count))
+            return false;
+        bool found = false;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.width == 1000
+                && a.height == 600) {
+                origin = QPoint(a.x, a.y);
+                found = true;
+            }
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+
+    void moveTo(QPoint scene)
+    {
+        XTestFakeMotionEvent(display, -1, origin.x() + scene.x(), origin.y() + scene.y(), CurrentTime);
+        XFlush(display);
+    }
+
+    // A click where the pointer is.
+    void press()
+    {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XFlush(display);
+    }
+
+    void click(QPoint scene)
+    {
+        moveTo(scene);
+        press();
+    }
+
+    // The pixels of a scene rectangle as they are on the screen now.
+    QByteArray look(const QRect &scene)
+    {
+        XImage *image = XGetImage(display, DefaultRootWindow(display), origin.x() + scene.x(),
+                                  origin.y() + scene.y(), unsigned(scene.width()), unsigned(scene.height()),
+                                  AllPlanes, ZPixmap);
+        if (!image)
+            return QByteArray();
+        QByteArray pixels(image->data, image->bytes_per_line * image->height);
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    Display *display = nullptr;
+    QPoint origin;
+};
+
+// Feature report commands the keyboard received, as two hex digits each.
+QStringList commandsSent(const QStringList &calls)
+{
+    QStringList out;
+    static const QRegularExpression feature(QStringLiteral(" hid_send_feature_report .* bytes=00 ([0-9a-f]{2})"));
+    for (const QString &c : calls) {
+        const QRegularExpressionMatch m = feature.match(c);
+        if (m.hasMatch())
+            out.append(m.captured(1));
+    }
+    return out;
+}
+
+QList<int> numbers(const QStringList &texts)
+{
+    QList<int> out;
+    for (const QString &t : texts)
+        out.append(t.trimmed().toInt());
+    return out;
+}
+
+QList<int> quartered(const QList<int> &values)
+{
+    QList<int> out;
+    for (int v : values)
+        out.append(v / 4);
+    return out;
+}
+
+class Session
+{
+public:
+    Session() : run(QStringLiteral(ZR770_SIM)) {}
+
+    // The program started with animations off (the clicks need no waiting
+    // for slides) on a private X server, its start-up ended, its window found.
+    bool start(QString *why)
+    {
+        if (!xvfb.start(why))
+            return false;
+        const QString config = run.appDir + QStringLiteral("/modules/setting/apConfig.bin");
+        QFile file(config);
+        if (!run.ready || !file.open(QIODevice::ReadOnly)) {
+            *why = QStringLiteral("no runtime tree");
+            return false;
+        }
+        QByteArray text = file.readAll().replace("\n3=0\n", "\n3=1\n");
+        file.close();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
+            *why = QStringLiteral("cannot switch animations off");
+            return false;
+        }
+        file.close();
+        qputenv("DISPLAY", xvfb.display());
+        if (!run.start({}, QStringLiteral("xcb")) || run.waitFor(QStringLiteral("scene: start-up done")).isEmpty()) {
+            *why = QStringLiteral("the program did not start:\n") + run.output();
+            return false;
+        }
+        if (!screen.open(xvfb.display())) {
+            *why = QStringLiteral("no X connection");
+            return false;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!screen.findWindow()) {
+            if (waited.elapsed() > 10000) {
+                *why = QStringLiteral("no program window");
+                return false;
+            }
+            run.idle(50);
+        }
+        run.calls();
+        return true;
+    }
+
+    // Waits until `watch` has looked the same for five looks in a row:
+    // whatever the last input changed has been drawn, including the steps
+    // of a list's slide, which the next click may depend on. `watch` must
+    // hold nothing animated.
+    bool settle(const QRect &watch)
+    {
+        QByteArray last = screen.look(watch);
+        int same = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            run.idle(40);
+            const QByteArray now = screen.look(watch);
+            same = now == last ? same + 1 : 0;
+            if (same == 5)
+                return true;
+            last = now;
+        }
+        return false;
+    }
+
+    // Points at `scene`, lets the hover marks appear, clicks, and waits until
+    // `watch` shows the click taken; then moves away and lets it settle.
+    bool clickAndSee(QPoint scene, const QRect &watch)
+    {
+        screen.moveTo(scene);
+        if (!settle(watch))
+            return false;
+        const QByteArray before = screen.look(watch);
+        screen.press();
+        QElapsedTimer waited;
+        waited.start();
+        bool changed = false;
+        while (!changed && waited.elapsed() < 10000) {
+            run.idle(20);
+            changed = screen.look(watch) != before;
+        }
+        screen.moveTo(QPoint(990, 300));
+        return changed && settle(watch);
+    }
+
+    // The keyboard's calls until `count` feature reports with `code` have
+    // been sent (or 10 s passed), and for a moment after.
+    QStringList callsUntil(const QString &code, int count)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && commandsSent(run.callLog()).count(code) < count)
+            run.idle(50);
+        run.idle(300);      // anything that would wrongly follow
+        return run.callLog();
+    }
+
+    // One entry of the simulated keyboard's state ("ledType", "sevenColor").
+    QList<int> keyboard(const QString &entry)
+    {
+        const int from = int(run.lines.size());
+        run.send("state");
+        const QString state = run.waitFor(QStringLiteral("sim: state "), 5000, from);
+        static const QRegularExpression field(QStringLiteral("(\\w+)=([0-9a-f,]*)"));
+        auto it = field.globalMatch(state);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1) == entry)
+                return numbers(m.captured(2).split(QLatin1Char(',')));
+        }
+        return {};
+    }
+
+    // The current profile's file as the program left it (profile 0).
+    QList<int> stored(const QString &key)
+    {
+        return numbers(QSettings(run.appDir + QStringLiteral("/modules/setting/p1.bin"), QSettings::IniFormat)
+                           .value(key)
+                           .toStringList());
+    }
+
+    QList<int> factory(const QString &key)
+    {
+        return numbers(QSettings(run.appDir + QStringLiteral("/modules/setting/pD.bin"), QSettings::IniFormat)
+                           .value(key)
+                           .toStringList());
+    }
+
+    bool openColorPage() { return clickAndSee(kColorEntry, kControls); }
+
+    // Chooses entry `entry` of group `group` (0 PAINTING, 1 EFFECTS) with
+    // the two lists.
+    bool choose(int group, int entry)
+    {
+        // The lists' place above the picture, which may be animated.
+        const QRect lists(kPageX + 24, kPageY + 16, 151, 144);
+        return clickAndSee(groupHeader(), lists) && clickAndSee(listRow(16, group), lists)
+               && clickAndSee(entryHeader(), lists) && clickAndSee(listRow(50, entry), lists);
+    }
+
+    XvfbServer xvfb;
+    Runner run;
+    Screen screen;
+};
+
+} // namespace
+
+class TestProgramLighting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void effectSpeedAndColourReachTheKeyboard();
+    void userPictureGoesOutInFourBlocks();
+    void allResetThenAllSaveRestoresTheFactoryLighting();
+    void lightingReportShowsOnThePage();
+};
+
+#define START(session)                                                                                       \
+    Session session;                                                                                         \
+    {                                                                                                        \
+        QString why;                                                                                         \
+        if (!session.start(&why)) {                                                                          \
+            if (why.startsWith(QLatin1String("Xvfb is not installed")))                                      \
+                QSKIP(qPrintable(why));                                                                      \
+            QFAIL(qPrintable(why));                                                                          \
+        }                                                                                                    \
+    }
+
+// BREATHING at the third speed cell, palette colour 2 picked on the colour
+// bar, applied: palette (30H) then record (08H), nothing else; the keyboard
+// and the profile hold what the page showed.
+void TestProgramLighting::effectSpeedAndColourReachTheKeyboard()
+{
+    START(s);
+    const QList<int> led = s.keyboard(QStringLiteral("ledType"));
+    const QList<int> palette = s.stored(QStringLiteral("color/color"));
+    QCOMPARE(led.size(), 7);
+    QCOMPARE(palette.size(), 21);
+
+    QVERIFY(s.openColorPage());
+    QVERIFY(s.choose(1, 1));
+    QVERIFY(s.clickAndSee(speedCell(3), kControls));
+    QVERIFY(s.clickAndSee(swatch(2), kControls));
+    QVERIFY(s.clickAndSee(colorBar(48), kControls));    // 48 / 95 of the bar: 0, 244, 255
+    s.screen.click(applyButton());
+    const QStringList calls = s.callsUntil(QStringLiteral("08"), 1);
+    QCOMPARE(commandsSent(calls), QStringList({"30", "08"}));
+
+    // Speed cell 3 sends 2; brightness and direction go back as the page
+    // showed them (brightness in steps of 15).
+    const int brightness = qMin(4, (led[1] * 4 + 30) / 60) * 15;
+    const QList<int> expectedLed{1, brightness, 2, led[3] % 2, 2, led[5], led[6]};
+    QList<int> expectedPalette = palette;
+    expectedPalette[6] = 0;
+    expectedPalette[7] = 244;
+    expectedPalette[8] = 255;
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")), expectedLed);
+    QCOMPARE(s.keyboard(QStringLiteral("sevenColor")).mid(0, 21), quartered(expectedPalette));
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")), expectedLed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/color")), expectedPalette, 5000);
+    s.run.send("quit");
+    QVERIFY(s.run.finish());
+}
+
+// USER DEFINE 2 with ESC painted: that picture goes out as four 12H blocks
+// between the palette and the record; all five are stored in the profile.
+void TestProgramLighting::userPictureGoesOutInFourBlocks()
+{
+    START(s);
+    const QList<int> led = s.keyboard(QStringLiteral("ledType"));
+    QVERIFY(s.openColorPage());
+    QVERIFY(s.choose(0, 1));
+    QVERIFY(s.clickAndSee(swatch(1), kControls));
+    const QRect esc(kPageX + 10 + 10, kPageY + 178 + 22, 30, 30);
+    QVERIFY(s.clickAndSee(pictureKey(10, 22), esc));
+    s.screen.click(applyButton());
+    const QStringList calls = s.callsUntil(QStringLiteral("08"), 1);
+    QCOMPARE(commandsSent(calls), QStringList({"30", "12", "12", "12", "12", "08"}));
+
+    const QList<int> palette = s.stored(QStringLiteral("color/color"));
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")).mid(0, 1), QList<int>{0x34});
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("userPicture/1")).mid(0, 4),
+                              (QList<int>{0x10, palette[3], palette[4], palette[5]}), 5000);
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(s.stored(QStringLiteral("userPicture/%1").arg(k)).size(), 512);
+    QCOMPARE(s.stored(QStringLiteral("color/ledType")).mid(5), led.mid(5));
+    s.run.send("quit");
+    QVERIFY(s.run.finish());
+}
+
+// A lighting made on the keyboard, then ALL RESET and ALL SAVE: the colour
+// page sends the factory palette and record, the backlighting page its
+// factory bytes into the record, so the keyboard ends with the factory
+// lighting.
+void TestProgramLighting::allResetThenAllSaveRestoresTheFactoryLighting()
+{
+    START(s);
+    const QList<int> factoryLed = s.factory(QStringLiteral("color/ledType"));
+    const QList<int> factoryPalette = s.factory(QStringLiteral("color/color"));
+    QCOMPARE(factoryLed.size(), 7);
+    QCOMPARE(factoryPalette.size(), 21);
+
+    const int from = int(s.run.lines.size());
+    s.run.send("lighting 3 15 1 1 4 2 9");
+    QVERIFY(!s.run.waitFor(QStringLiteral("scene call: zzzTerlow"), 10000, from).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")), (QList<int>{3, 15, 1, 1, 4, 2, 9}),
+                              5000);
+    s.run.calls();
+
+    // The busy overlay shows in the middle while ALL RESET holds input off.
+    const QRect middle(400, 270, 200, 60);
+    const QByteArray idle = s.screen.look(middle);
+    s.screen.click(kAllReset);
+    QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) != idle, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) == idle, 5000);
+    QCOMPARE(commandsSent(s.run.calls()), QStringList());
+    s.screen.click(kAllSave);
+    const QStringList calls = s.callsUntil(QStringLiteral("08"), 2);
+    QCOMPARE(commandsSent(calls), QStringList({"30", "08", "08"}));
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")), factoryLed);
+    QCOMPARE(s.keyboard(QStringLiteral("sevenColor")).mid(0, 21), quartered(factoryPalette));
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")), factoryLed, 5000);
+    s.run.send("quit");
+    QVERIFY(s.run.finish());
+}
+
+// A lighting report from the keyboard's event interface: the open colour
+// page shows it, so its apply sends exactly that record back.
+void TestProgramLighting::lightingReportShowsOnThePage()
+{
+    START(s);
+    QVERIFY(s.openColorPage());
+    const QByteArray before = s.screen.look(kControls);
+    const int from = int(s.run.lines.size());
+    s.run.send("lighting 5 30 2 1 3 65 13");
+    QVERIFY(!s.run.waitFor(QStringLiteral("scene call: zzzTerlow"), 10000, from).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(kControls) != before, 5000);
+    s.run.calls();
+    s.screen.click(applyButton());
+    const QStringList calls = s.callsUntil(QStringLiteral("08"), 1);
+    QCOMPARE(commandsSent(calls), QStringList({"30", "08"}));
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")), (QList<int>{5, 30, 2, 1, 3, 65, 13}));
+    s.run.send("quit");
+    QVERIFY(s.run.finish());
+}
+
+QTEST_GUILESS_MAIN(TestProgramLighting)
+#include "tst_program_lighting.moc"
