@@ -449,8 +449,9 @@ MainSceneCase {
     // ---- What the scene around the page does with it.
 
     // ALL SAVE: the colour page's steps, then the backlighting page's, so the
-    // record reaching the keyboard last holds both halves; no 100 ms overlay
-    // cuts ALL SAVE's 2000 ms short.
+    // record reaching the keyboard last holds both halves, then the key
+    // page's matrix and combinations; no 100 ms overlay cuts ALL SAVE's
+    // 2000 ms short.
     function test_allSave() {
         openPage({ ui_88H_GetLEDType: [0x34, 45, 2, 0, 3, 0x41, 0x0D] })
         page().chooseGroup(1)
@@ -462,7 +463,8 @@ MainSceneCase {
                                           "ui_View.ui_12H_SetUserPicture", "ui_View.ui_12H_SetUserPicture",
                                           "ui_View.ui_12H_SetUserPicture",
                                           "ui_View.ui_88H_GetLEDType", "ui_View.ui_08H_SetLEDType",
-                                          "ui_View.ui_88H_GetLEDType", "ui_View.ui_08H_SetLEDType"])
+                                          "ui_View.ui_88H_GetLEDType", "ui_View.ui_08H_SetLEDType",
+                                          "ui_View.ui_0C0DH_SetKeyMatrix", "ui_View.ui_AAAAH_SetComboKeyMatrix"])
         var sent = calls("ui_View.ui_08H_SetLEDType")
         compare(sent[0], [9, 45, 2, 0, 3, 0x41, 0x0D])
         compare(sent[1], [9, 45, 2, 0, 3, 0x41, 0x0D], "the backlight adds its bytes to the colour page's")

@@ -404,8 +404,9 @@ void TestProgramLighting::allResetThenAllSaveRestoresTheFactoryLighting()
     QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) == idle, 5000);
     QCOMPARE(commandsSent(s.run.calls()), QStringList());
     s.screen.click(kAllSave);
-    const QStringList calls = s.callsUntil(QStringLiteral("08"), 2);
-    QCOMPARE(commandsSent(calls), QStringList({"30", "08", "08"}));
+    const QStringList calls = s.callsUntil(QStringLiteral("1d"), 1);
+    // The key page's matrix halves and combination table follow the lighting.
+    QCOMPARE(commandsSent(calls), QStringList({"30", "08", "08", "0c", "0d", "1c", "1d"}));
     QCOMPARE(s.keyboard(QStringLiteral("ledType")), factoryLed);
     QCOMPARE(s.keyboard(QStringLiteral("sevenColor")).mid(0, 21), quartered(factoryPalette));
     QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")), factoryLed, 5000);
