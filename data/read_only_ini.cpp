@@ -48,7 +48,11 @@ bool ReadOnlyIni::isWellFormed() const
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/zr770-ini-XXXXXX"));
     if (!original.open(QIODevice::ReadOnly) || !copy.open())
         return false;
-    const QByteArray bytes = original.read(SafeFile::kMaxDataFileBytes + 1);
+    // Sized by the file, not by the limit: read() sets aside as much as it is asked for.
+    const qint64 size = original.size();
+    if (size > SafeFile::kMaxDataFileBytes)
+        return false;
+    const QByteArray bytes = original.read(size + 1);
     if (bytes.size() > SafeFile::kMaxDataFileBytes || copy.write(bytes) != bytes.size() || !copy.flush())
         return false;
     QSettings fresh(copy.fileName(), QSettings::IniFormat);

@@ -30,5 +30,5 @@ fi
 # Each test prints libFuzzer's closing figures: executions, coverage (cov:
 # edges, ft: features) and the corpus size.
 ctest --test-dir build-fuzz -V "${filter[@]}" --timeout $((seconds + 300)) 2>&1 |
-    grep -E '^[0-9]+: (#[0-9]+ +DONE|Done [0-9]+ runs|stat::number_of_executed_units|==[0-9]+==ERROR|fuzz check failed|SUMMARY)|Test +#|tests passed|tests failed'
+    grep -E '^[0-9]+: (#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs|stat::number_of_executed_units|==[0-9]+==ERROR|fuzz check failed|SUMMARY)|Test +#|tests passed|tests failed'
 exit "${PIPESTATUS[0]}"
