@@ -48,7 +48,7 @@ bool ReadOnlyIni::isWellFormed() const
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/zr770-ini-XXXXXX"));
     if (!original.open(QIODevice::ReadOnly) || !copy.open())
         return false;
-    // Sized by the file, not by the limit: read() sets aside as much as it is asked for.
+    // Sized by the file, not by the limit: read(n) allocates n bytes up front.
     const qint64 size = original.size();
     if (size > SafeFile::kMaxDataFileBytes)
         return false;

@@ -6,7 +6,6 @@
 #include "fuzz_support.h"
 
 namespace {
-fuzz::Tree *tree;
 
 QStringList texts(const QVariantList &list)
 {
@@ -17,19 +16,13 @@ QStringList texts(const QVariantList &list)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    fuzz::Tree &tree = fuzz::tree();
     const QByteArray input = fuzz::bytes(data, size);
-    const DataPaths &paths = tree->paths();
-    tree->write(paths.apConfigFile(), input);
-    tree->write(paths.apConfigFactoryFile(), input);
+    const DataPaths &paths = tree.paths();
+    tree.write(paths.apConfigFile(), input);
+    tree.write(paths.apConfigFactoryFile(), input);
 
     QVariantList list;
     {

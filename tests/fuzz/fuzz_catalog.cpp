@@ -2,21 +2,11 @@
 #include "device/catalog.h"
 #include "fuzz_support.h"
 
-namespace {
-fuzz::Tree *tree;
-}
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString path = tree->file(QStringLiteral("DevInfo.ini"));
-    tree->write(path, fuzz::bytes(data, size));
+    fuzz::Tree &tree = fuzz::tree();
+    const QString path = tree.file(QStringLiteral("DevInfo.ini"));
+    tree.write(path, fuzz::bytes(data, size));
     const QStringList names{QStringLiteral("first"), QStringLiteral("second")};
     const QList<CatalogEntry> entries = readCatalog(names, path);
     fuzz::check(entries.size() <= kMaxCatalogEntries, "catalogue bounded");

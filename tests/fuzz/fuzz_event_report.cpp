@@ -30,7 +30,6 @@ public:
     int refreshes = 0;
 };
 
-fuzz::Tree *tree;
 Host *host;
 Hid_Thread *worker;
 
@@ -40,11 +39,9 @@ const std::vector<std::uint8_t> kSentinel{0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 0};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    host = new Host(tree->paths().profileFile(1));
+    host = new Host(fuzz::tree().paths().profileFile(1));
     worker = new Hid_Thread;
     worker->setOwner(host);
     CatalogEntry keyboard;

@@ -4,7 +4,6 @@
 #include "fuzz_support.h"
 
 namespace {
-fuzz::Tree *tree;
 
 void checkLayout(const QVariantList &layout)
 {
@@ -20,17 +19,11 @@ void checkLayout(const QVariantList &layout)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    tree->write(tree->paths().hwDefFile(), fuzz::bytes(data, size));
-    const HardwareDefinition definition(tree->paths());
+    fuzz::Tree &tree = fuzz::tree();
+    tree.write(tree.paths().hwDefFile(), fuzz::bytes(data, size));
+    const HardwareDefinition definition(tree.paths());
     const HardwareLimits limits = definition.readLimits();
     fuzz::check(limits.maxProfile <= HardwareDefinition::kMaxProfiles, "profiles bounded");
     fuzz::check(limits.maxMacro <= HardwareDefinition::kMaxMacros, "macros bounded");

@@ -4,21 +4,11 @@
 
 #include <algorithm>
 
-namespace {
-fuzz::Tree *tree;
-}
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    tree->write(tree->paths().keyCodeDefFile(), fuzz::bytes(data, size));
-    const HardwareDefinition definition(tree->paths());
+    fuzz::Tree &tree = fuzz::tree();
+    tree.write(tree.paths().keyCodeDefFile(), fuzz::bytes(data, size));
+    const HardwareDefinition definition(tree.paths());
     const QVariantList names = definition.loadUsbStr();
     const QVariantList codes = definition.loadUsbCode();
     for (const QVariant &v : names)

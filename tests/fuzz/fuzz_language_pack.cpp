@@ -3,22 +3,12 @@
 #include "data/language_packs.h"
 #include "fuzz_support.h"
 
-namespace {
-fuzz::Tree *tree;
-}
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    fuzz::Tree &tree = fuzz::tree();
     const QString code = QStringLiteral("031000");
-    tree->write(tree->paths().languageFile(code), fuzz::bytes(data, size));
-    LanguagePacks packs(tree->paths());
+    tree.write(tree.paths().languageFile(code), fuzz::bytes(data, size));
+    LanguagePacks packs(tree.paths());
     const QStringList strings = packs.getGlobalStrings(code);
     fuzz::check(!strings.isEmpty() && strings.size() <= LanguagePacks::kMaxStrings + 1,
                 "font family and bounded strings");

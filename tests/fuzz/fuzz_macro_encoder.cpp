@@ -30,9 +30,9 @@ void checkDeviceForm(const QList<uchar> &form, const KeyNameTable &names)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startQt(argc, argv);
+    fuzz::startQt();
     shippedNames = new KeyNameTable(HardwareDefinition(DataPaths(QStringLiteral(ZR_SHIPPED_MODULES))).keyNameCodes());
     fuzz::check(!shippedNames->isEmpty(), "the shipped key names");
     return 0;

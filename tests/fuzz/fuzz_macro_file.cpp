@@ -10,7 +10,6 @@
 #include <set>
 
 namespace {
-fuzz::Tree *tree;
 fuzz::Tree *tidyTree;
 
 const QByteArray kMacro = "[config]\nindex=-1\ntotal=1\nrepeat=1\ndid=-1\n[macro]\n0=\"A    [Down]\"\n";
@@ -35,20 +34,20 @@ void checkTidyUp(const QByteArray &input)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
+    fuzz::tree();
     tidyTree = new fuzz::Tree;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    fuzz::Tree &tree = fuzz::tree();
     const QByteArray input = fuzz::bytes(data, size);
-    const DataPaths &paths = tree->paths();
+    const DataPaths &paths = tree.paths();
     const QString name = QStringLiteral("m");
-    tree->write(paths.macroFile(name), input);
+    tree.write(paths.macroFile(name), input);
 
     MacroEncoder::MacroBlock sentBlock{};
     int sends = 0;
@@ -66,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::check(library.saveMacroIni(name, lines, kNames), "the lines are saved");
     fuzz::check(library.loadMacroIni(name) == lines, "the lines read back as saved");
 
-    const QString imported = tree->file(QStringLiteral("import.mc"));
-    tree->write(imported, input);
-    tree->write(paths.macroFile(QStringLiteral("n")), kMacro);
+    const QString imported = tree.file(QStringLiteral("import.mc"));
+    tree.write(imported, input);
+    tree.write(paths.macroFile(QStringLiteral("n")), kMacro);
     const bool acceptable = MacroLibrary::looksLikeMacro(imported);
     fuzz::check(library.loadMacroIniFromFile(QStringLiteral("n"), imported) == acceptable,
                 "an import is refused only when it is no macro");

@@ -6,7 +6,6 @@
 #include "fuzz_support.h"
 
 namespace {
-fuzz::Tree *tree;
 
 const QByteArray kProfile = "[color]\nledType=1, 4, 2, 0, 7, 4, 0\n[keydefine0]\n1=4\n";
 
@@ -22,22 +21,16 @@ void readWhole(const QSettings &store)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::startQt(argc, argv);
-    tree = new fuzz::Tree;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    fuzz::Tree &tree = fuzz::tree();
     const QByteArray input = fuzz::bytes(data, size);
-    const DataPaths &paths = tree->paths();
-    tree->write(paths.profileFile(1), input);
-    tree->write(paths.profileFile(2), kProfile);
-    tree->write(paths.defaultProfileFile(), input);
-    const QString imported = tree->file(QStringLiteral("import.pf"));
-    tree->write(imported, input);
+    const DataPaths &paths = tree.paths();
+    tree.write(paths.profileFile(1), input);
+    tree.write(paths.profileFile(2), kProfile);
+    tree.write(paths.defaultProfileFile(), input);
+    const QString imported = tree.file(QStringLiteral("import.pf"));
+    tree.write(imported, input);
 
     ProfileStores profiles(paths, 2);
     fuzz::check(profiles.count() == 2, "two profiles open");
@@ -51,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::check(profiles.store(1) != nullptr, "the profile stays open");
     readWhole(*profiles.store(1));
 
-    tree->write(paths.profileFile(2), kProfile);
+    tree.write(paths.profileFile(2), kProfile);
     fuzz::check(profiles.resetProfile(1) == acceptable, "a reset needs a usable factory profile");
     fuzz::check(fuzz::Tree::read(paths.profileFile(2)) == (acceptable ? input : kProfile),
                 "a reset is taken whole or not at all");

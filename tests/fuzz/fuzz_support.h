@@ -28,12 +28,12 @@ inline void check(bool holds, const char *what)
     std::abort();
 }
 
-// Called from LLVMFuzzerInitialize. The readers log every damaged file they
-// meet; at thousands of inputs a second that is only noise.
-inline void startQt(int *argc, char ***argv)
+// Once per run, before the first input. The readers log every damaged file
+// they meet; at thousands of inputs a second that is only noise.
+inline void startQt()
 {
-    // Every input is written to a file and most are written back: in memory
-    // that is a hundred times faster than on a disk that syncs each save.
+    // Every input is written to a file and most are written back; in memory
+    // no save waits for the disk.
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         qputenv("TMPDIR", "/dev/shm");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
@@ -42,7 +42,10 @@ inline void startQt(int *argc, char ***argv)
             std::abort();
         }
     });
-    static QCoreApplication app(*argc, *argv);
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
 }
 
 inline QByteArray bytes(const std::uint8_t *data, std::size_t size)
@@ -88,5 +91,15 @@ private:
     DataPaths paths_;
     qint64 writes_ = 0;
 };
+
+// The tree of the run, with Qt started before it.
+inline Tree &tree()
+{
+    static Tree *const shared = [] {
+        startQt();
+        return new Tree;
+    }();
+    return *shared;
+}
 
 } // namespace fuzz
