@@ -38,7 +38,8 @@ void TestProgramFaults::silentKeyboardAtStartUp()
           qlonglong(stalled.size()), kStallMs, qPrintable(ms.match(shown).captured(1)));
     run.send("quit");
     QVERIFY(run.finish());
-    QCOMPARE(run.process.exitCode(), 0);
+    QVERIFY2(run.process.exitStatus() == QProcess::NormalExit && run.process.exitCode() == 0,
+             qPrintable(run.output()));
 }
 
 QTEST_GUILESS_MAIN(TestProgramFaults)
