@@ -33,8 +33,9 @@ public:
 Host *host;
 Hid_Thread *worker;
 
-// Every delivered report ends in this lighting record, which the fuzzed one
-// cannot be mistaken for: the fuzzed one is always delivered first.
+// Every input is followed by this report. Reports are delivered in order, so
+// once it has arrived the input has been handled, and the store holds its
+// lighting record.
 const std::vector<std::uint8_t> kSentinel{0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 0};
 
 } // namespace
