@@ -118,6 +118,7 @@ void TestFaults::faultAtEveryReportOfASequence()
         total = reportCallCount();
         QVERIFY2(total >= 20, "the sequence sends its commands with their data phases");
     }
+    qInfo("a fault at each of the sequence's %d report calls", total);
     for (int at = 1; at <= total; ++at) {
         World world;
         myQQuickView &view = world.start();
