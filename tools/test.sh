@@ -35,7 +35,4 @@ echo "== build and test: AddressSanitizer + UndefinedBehaviorSanitizer"
 
 # Each fuzz test sets its own sanitizer options.
 echo "== fuzz targets: committed regression inputs, then a few seconds each"
-(
-    run_suite build-fuzz -DZR_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-        -DZR_FUZZ_SECONDS=3
-)
+run_suite build-fuzz -DZR_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZR_FUZZ_SECONDS=3
