@@ -27,6 +27,7 @@ AppConfig::~AppConfig() = default;
 
 void AppConfig::open()
 {
+    SafeFile::setAsideIfOversized(paths_.apConfigFile());
     store_ = std::make_unique<QSettings>(paths_.apConfigFile(), QSettings::IniFormat);
 }
 

@@ -12,7 +12,8 @@
 // The file holds the window title ("common/name"), the device display names
 // ("common/product_name") and the settings page's list ("common/total" and
 // "common/0" ...), which is stored and returned by position without being
-// interpreted. Also answers whether more than one skin is installed.
+// interpreted. Also answers whether more than one skin is installed. A file
+// too large to be a configuration is set aside unread (SafeFile).
 class AppConfig
 {
 public:

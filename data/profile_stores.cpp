@@ -24,8 +24,10 @@ ProfileStores::ProfileStores(DataPaths paths, int maxProfile)
     : paths_(std::move(paths))
 {
     const int count = std::clamp(maxProfile, 0, int(HardwareDefinition::kMaxProfiles));
-    for (int n = 1; n <= count; ++n)
+    for (int n = 1; n <= count; ++n) {
+        SafeFile::setAsideIfOversized(paths_.profileFile(n));
         stores_.push_back(std::make_unique<QSettings>(paths_.profileFile(n), QSettings::IniFormat));
+    }
 }
 
 ProfileStores::~ProfileStores() = default;

@@ -20,7 +20,8 @@
 class ProfileStores
 {
 public:
-    // Opens p1.bin .. p<maxProfile>.bin (at most ten); creates no file.
+    // Opens p1.bin .. p<maxProfile>.bin (at most ten); creates no file. A
+    // file too large to be a profile is set aside unread (SafeFile).
     ProfileStores(DataPaths paths, int maxProfile);
     ~ProfileStores();
     ProfileStores(const ProfileStores &) = delete;

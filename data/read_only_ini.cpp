@@ -3,9 +3,13 @@
 #include "data/log.h"
 #include "data/safe_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 ReadOnlyIni::ReadOnlyIni(const QString &path)
+    : path_(path)
 {
     if (SafeFile::isReadableFile(path)) {
         settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -33,5 +37,25 @@ QStringList ReadOnlyIni::allKeys() const
 
 bool ReadOnlyIni::isWellFormed() const
 {
-    return settings_ && settings_->status() == QSettings::NoError;
+    if (!settings_)
+        return false;
+    // QSettings parses a file once per process and reuses that parse while
+    // the file's size and time are unchanged, without the format error it
+    // found: a damaged file would pass the second time it is looked at. A
+    // private copy under a name never used before is always parsed afresh,
+    // sections included.
+    QFile original(path_);
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/zr770-ini-XXXXXX"));
+    if (!original.open(QIODevice::ReadOnly) || !copy.open())
+        return false;
+    // Sized by the file, not by the limit: read(n) allocates n bytes up front.
+    const qint64 size = original.size();
+    if (size > SafeFile::kMaxDataFileBytes)
+        return false;
+    const QByteArray bytes = original.read(size + 1);
+    if (bytes.size() > SafeFile::kMaxDataFileBytes || copy.write(bytes) != bytes.size() || !copy.flush())
+        return false;
+    QSettings fresh(copy.fileName(), QSettings::IniFormat);
+    fresh.allKeys();
+    return fresh.status() == QSettings::NoError;
 }

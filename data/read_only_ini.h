@@ -22,9 +22,11 @@ public:
     bool contains(const QString &key) const;
     QStringList allKeys() const;
 
-    // The file was opened and parsed without a format error.
+    // The file was opened and the whole of it parses without a format error,
+    // however often it has been read before.
     bool isWellFormed() const;
 
 private:
+    QString path_;
     std::unique_ptr<QSettings> settings_;
 };

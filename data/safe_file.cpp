@@ -91,4 +91,25 @@ bool replaceWithCopy(const QString &source, const QString &destination, qint64 m
     return true;
 }
 
+bool setAsideIfOversized(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() <= maxBytes)
+        return false;
+    constexpr int kMaxAsideNames = 100;
+    const QString base = path + QStringLiteral(".too-large");
+    for (int n = 0; n < kMaxAsideNames; ++n) {
+        const QString aside = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
+        if (QFileInfo::exists(aside))
+            continue;
+        if (QFile::rename(path, aside)) {
+            qCWarning(lcData) << "too large to be read, set aside as" << aside;
+            return true;
+        }
+        break;
+    }
+    qCWarning(lcData) << "too large to be read and cannot be set aside:" << path;
+    return false;
+}
+
 } // namespace SafeFile

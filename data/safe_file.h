@@ -27,4 +27,12 @@ bool isReadableFile(const QString &path, qint64 maxBytes = kMaxDataFileBytes);
 bool replaceWithCopy(const QString &source, const QString &destination,
                      qint64 maxBytes = kMaxDataFileBytes);
 
+// The stores kept open for the program's lifetime (profiles, configuration)
+// read their file whole when they open it. A file at `path` larger than
+// `maxBytes` is therefore moved out of the way first, renamed to
+// "<path>.too-large" (or "<path>.too-large.<n>" when that name is taken), so
+// the store starts empty and nothing of the file is lost. Returns true when
+// the file was moved.
+bool setAsideIfOversized(const QString &path, qint64 maxBytes = kMaxDataFileBytes);
+
 } // namespace SafeFile

@@ -28,6 +28,8 @@ packages=(
     pulseaudio pulseaudio-utils
     # a compositor, so the translucent window shows as it does on a desktop
     xcompmgr
+    # the fuzz targets of the readers: clang and its libFuzzer runtime
+    clang libclang-rt-dev
 )
 if [ $# -gt 0 ]; then
     packages=("$@")

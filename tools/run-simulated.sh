@@ -4,7 +4,8 @@
 # simulated keyboard starts with its factory state and keeps what the
 # program writes while it runs; type "help" in this terminal for its
 # commands (plug, unplug, a lighting change made on the keyboard, quit...).
-# Arguments are passed on to the program ("--unplugged": start without it).
+# Arguments are passed on to the program ("--unplugged": start without it;
+# "--silent[=ms]": a keyboard that never answers).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program twice (warnings as errors, then
 # with AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test
-# suite headless in both builds.
+# suite headless in both builds; then builds the readers' fuzz targets with
+# clang and runs each for a few seconds, replaying every committed regression
+# input first.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -30,3 +32,7 @@ echo "== build and test: AddressSanitizer + UndefinedBehaviorSanitizer"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     run_suite build-asan -DZR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 )
+
+# Each fuzz test sets its own sanitizer options.
+echo "== fuzz targets: committed regression inputs, then a few seconds each"
+run_suite build-fuzz -DZR_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZR_FUZZ_SECONDS=3

@@ -84,6 +84,17 @@ bool countReport(Bus &b, const hid_device *dev)
     return b.faults.refuseReportAt != b.reportCalls;
 }
 
+// A report call of a keyboard that never answers: waits the fault's time
+// (less when the keyboard is unplugged meanwhile) and tells the caller to fail.
+bool stalls(std::unique_lock<std::mutex> &held, Bus &b, const hid_device *dev)
+{
+    if (!dev || dev->role != Role::Command || b.faults.stallReportsMs < 0 || !alive(b, dev))
+        return false;
+    const int ms = b.faults.stallReportsMs;
+    b.changed.wait_for(held, std::chrono::milliseconds(ms), [&] { return !alive(b, dev); });
+    return true;
+}
+
 void afterReport(Bus &b, const hid_device *dev)
 {
     if (dev->role == Role::Command && b.faults.unplugAfterReport == b.reportCalls)
@@ -376,8 +387,12 @@ int HID_API_EXPORT hid_set_nonblocking(hid_device *dev, int nonblock)
 int HID_API_EXPORT hid_send_feature_report(hid_device *dev, const unsigned char *data, size_t length)
 {
     Bus &b = hidsim::bus();
-    std::lock_guard<std::mutex> g(b.lock);
+    std::unique_lock<std::mutex> held(b.lock);
     int result = -1;
+    if (hidsim::stalls(held, b, dev)) {
+        hidsim::record(b, "hid_send_feature_report", dev, data, length, result);
+        return result;
+    }
     if (hidsim::alive(b, dev) && data && hidsim::countReport(b, dev)) {
         if (dev->role == Role::Command)
             b.firmware.featureReport(data, length);
@@ -392,8 +407,12 @@ int HID_API_EXPORT hid_send_feature_report(hid_device *dev, const unsigned char 
 int HID_API_EXPORT hid_get_feature_report(hid_device *dev, unsigned char *data, size_t length)
 {
     Bus &b = hidsim::bus();
-    std::lock_guard<std::mutex> g(b.lock);
+    std::unique_lock<std::mutex> held(b.lock);
     int result = -1;
+    if (hidsim::stalls(held, b, dev)) {
+        hidsim::record(b, "hid_get_feature_report", dev, nullptr, 0, result);
+        return result;
+    }
     if (hidsim::alive(b, dev) && data && length > 0 && hidsim::countReport(b, dev)
         && dev->role == Role::Command) {
         // Like hidraw: the report ID stays in byte 0, the answer follows.
@@ -421,6 +440,10 @@ int HID_API_EXPORT hid_write(hid_device *dev, const unsigned char *data, size_t 
         held.lock();
     }
     int result = -1;
+    if (hidsim::stalls(held, b, dev)) {
+        hidsim::record(b, "hid_write", dev, data, length, result);
+        return result;
+    }
     if (hidsim::alive(b, dev) && data && hidsim::countReport(b, dev)) {
         if (dev->role == Role::Command)
             b.firmware.outputReport(data, length);
@@ -461,7 +484,7 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
         return -1;
     }
     std::vector<std::uint8_t> report;
-    if (dev->role == Role::Command && !b.faults.commandReadsNeverAnswer)
+    if (dev->role == Role::Command && !b.faults.commandReadsNeverAnswer && b.faults.stallReportsMs < 0)
         report = b.firmware.nextInputReport();
     if (report.empty()) {
         // Nothing is due: wait like a keyboard that stays silent.

@@ -88,6 +88,11 @@ struct Faults
     int writeDelayMs = 0;              // every hid_write takes this long
     int answerLength = -1;             // >= 0: hid_get_feature_report delivers only this many bytes
     int inputReportLength = -1;        // >= 0: data-phase input reports carry only this many bytes
+    // >= 0: a keyboard that never answers. Every feature report and output
+    // report on the command interface waits this long and then fails, as the
+    // kernel ends a USB transfer nobody answers (after 5000 ms on Linux);
+    // data-phase input reports never come.
+    int stallReportsMs = -1;
 };
 
 void reset();

@@ -52,6 +52,10 @@ QMap<QString, Reader> readers()
                             "[color]\ncolor=1, 2, 3\n", "[color]\ncolor=1, 2", [](const DataPaths &p) {
                                 return ProfileStores(p, 0).loadDefaultProfile("color/color");
                             }};
+    r["profile"] = {[](const DataPaths &p) { return p.profileFile(1); },
+                    "[color]\ncolor=1, 2, 3\n", "[color]\ncolor=1, 2", [](const DataPaths &p) {
+                        return ProfileStores(p, 1).store(0)->value("color/color");
+                    }};
     r["configuration"] = {[](const DataPaths &p) { return p.apConfigFile(); },
                           "[common]\ntotal=2\n0=a\n1=b\n", "[common]\ntotal=2\n0=a\n1",
                           [](const DataPaths &p) { return QVariant(AppConfig(p).loadApConfig()); }};
@@ -67,6 +71,10 @@ class TestBadInput : public QObject
 private slots:
     void damagedFile_data();
     void damagedFile();
+    void oversizedStoreFileIsSetAside_data();
+    void oversizedStoreFileIsSetAside();
+    void damagedImportRefusedEveryTime_data();
+    void damagedImportRefusedEveryTime();
 };
 
 void TestBadInput::damagedFile_data()
@@ -95,6 +103,7 @@ void TestBadInput::damagedFile_data()
         {"language pack", QStringList{"Arial", "ONE", "TWO"}, QStringList{"Arial", "ONE", "T"}, noStrings},
         {"macro", QStringList{"A    [Down]", "A      [Up]"}, QStringList{"A    [Down]", "0"}, noLines},
         {"factory profile", QStringList{"1", "2", "3"}, QStringList{"1", "2"}, noValue},
+        {"profile", QStringList{"1", "2", "3"}, QStringList{"1", "2"}, noValue},
         {"configuration", QVariantList{"a", "b"}, QVariantList{"a", 0}, noList},
     };
     for (const auto &c : cases) {
@@ -105,9 +114,7 @@ void TestBadInput::damagedFile_data()
         QTest::addRow("%s, truncated", c.reader) << r << "truncated" << c.truncated;
         QTest::addRow("%s, binary", c.reader) << r << "binary" << c.absent;
         QTest::addRow("%s, folder", c.reader) << r << "folder" << c.absent;
-        // The configuration store stays open for the whole run and reads a
-        // large file whole; the short-lived readers refuse it.
-        QTest::addRow("%s, huge", c.reader) << r << "huge" << (r == "configuration" ? c.good : c.absent);
+        QTest::addRow("%s, huge", c.reader) << r << "huge" << c.absent;
     }
 }
 
@@ -133,6 +140,75 @@ void TestBadInput::damagedFile()
     else if (damage == "huge")
         DataFixture::write(path, DataFixture::hugeIni(r.good, SafeFile::kMaxDataFileBytes + 1024));
     QCOMPARE(r.read(f.paths()), expected);
+}
+
+void TestBadInput::oversizedStoreFileIsSetAside_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("profile") << "profile";
+    QTest::newRow("configuration") << "configuration";
+}
+
+void TestBadInput::oversizedStoreFileIsSetAside()
+{
+    // The stores that stay open read their file whole: one too large is moved
+    // out of the way unread and kept, and the store starts empty and saves.
+    QFETCH(QString, store);
+    DataFixture f;
+    const bool profile = store == "profile";
+    const QString path = profile ? f.paths().profileFile(1) : f.paths().apConfigFile();
+    const QByteArray huge = DataFixture::hugeIni("[common]\ntotal=1\n0=x\n[color]\ncolor=1\n",
+                                                 SafeFile::kMaxDataFileBytes + 1);
+    for (const QString &aside : {path + ".too-large", path + ".too-large.1"}) {
+        QVERIFY(DataFixture::write(path, huge));
+        if (profile) {
+            ProfileStores stores(f.paths(), 1);
+            QVERIFY(!stores.store(0)->contains("color/color"));
+            stores.store(0)->setValue("color/color", 7);
+        } else {
+            AppConfig config(f.paths());
+            QCOMPARE(config.loadApConfig(), QVariantList());
+            config.saveApConfig({QStringLiteral("y")});
+        }
+        QCOMPARE(DataFixture::read(aside), huge);
+        QVERIFY(QFileInfo(path).size() < 1024);
+    }
+}
+
+void TestBadInput::damagedImportRefusedEveryTime_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("profile, open section header") << "profile" << QByteArray("[color]\ncolor=1, 2\n[keyd");
+    QTest::newRow("profile, line without value") << "profile" << QByteArray("[color]\ncolor=1, 2\nstray line\n");
+    QTest::newRow("macro, open section header") << "macro" << QByteArray("[config]\nindex=0\ntotal=0\n[ma");
+    QTest::newRow("macro, line without value") << "macro" << QByteArray("[config]\nindex=0\nstray line\n");
+}
+
+void TestBadInput::damagedImportRefusedEveryTime()
+{
+    // The INI store reuses an earlier parse of an unchanged file without the
+    // format error it found; the import check must not.
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    DataFixture f;
+    const QString source = f.root() + "/import";
+    QVERIFY(DataFixture::write(source, content));
+    const QByteArray kept = "[color]\ncolor=9\n[config]\nindex=1\n";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (kind == "profile") {
+            QVERIFY(DataFixture::write(f.paths().profileFile(1), kept));
+            ProfileStores stores(f.paths(), 1);
+            QVERIFY2(!stores.loadProfile(0, source), qPrintable(QStringLiteral("attempt %1").arg(attempt)));
+            QCOMPARE(DataFixture::read(f.paths().profileFile(1)), kept);
+        } else {
+            QVERIFY(DataFixture::write(f.paths().macroFile("m"), kept));
+            MacroLibrary library(f.paths());
+            QVERIFY2(!library.loadMacroIniFromFile(QStringLiteral("m"), source),
+                     qPrintable(QStringLiteral("attempt %1").arg(attempt)));
+            QCOMPARE(DataFixture::read(f.paths().macroFile("m")), kept);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)
