@@ -92,8 +92,10 @@ void TestKillWhileSaving::killedAtRandomPoints()
         QProcess saver;
         saver.start(QStringLiteral(ZR_SAVE_LOOP), {paths.base(), kind});
         QVERIFY(saver.waitForStarted(10000));
-        // Killed only once it is saving.
-        QVERIFY(saver.waitForReadyRead(30000));
+        // Killed only once it is saving. A kill that landed while QSettings
+        // was writing its lock file leaves that file empty, and QSettings
+        // then waits for it to go stale (30 s) before the next save.
+        QVERIFY(saver.waitForReadyRead(90000));
         QThread::msleep(random.bounded(kMaxDelayMs));
         saver.kill();
         QVERIFY(saver.waitForFinished(10000));
