@@ -211,7 +211,7 @@ bool MacroLibrary::loadMacroIniFromFile(const QVariant &name, const QString &sou
     const QString path = fileFor(name);
     if (!isMacroFile(path) || source.isEmpty())
         return false;
-    if (!looksLikeMacro(source)) {
+    if (!looksLikeMacro(source, paths_.macroDir())) {
         qCWarning(lcData) << "macro import refused, not a macro file:" << source;
         return false;
     }
@@ -283,10 +283,10 @@ void MacroLibrary::initMacroIni(uchar maxMacro)
     }
 }
 
-bool MacroLibrary::looksLikeMacro(const QString &path)
+bool MacroLibrary::looksLikeMacro(const QString &path, const QString &scratchFolder)
 {
     const ReadOnlyIni ini(path);
-    if (!ini.isWellFormed())
+    if (!ini.isWellFormed(scratchFolder))
         return false;
     const QStringList keys = ini.allKeys();
     return std::any_of(keys.cbegin(), keys.cend(), [](const QString &key) {

@@ -108,7 +108,7 @@ public:
     // new empty macro is created for every slot left free.
     void initMacroIni(uchar maxMacro);
 
-    static bool looksLikeMacro(const QString &path);
+    static bool looksLikeMacro(const QString &path, const QString &scratchFolder);
 
 private:
     QString fileFor(const QVariant &name) const;

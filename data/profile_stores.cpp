@@ -68,7 +68,7 @@ bool ProfileStores::loadProfile(int index, const QString &source)
         qCWarning(lcData) << "profile import refused, index" << index;
         return false;
     }
-    if (!looksLikeProfile(source)) {
+    if (!looksLikeProfile(source, paths_.settingDir())) {
         qCWarning(lcData) << "profile import refused, not a profile file:" << source;
         return false;
     }
@@ -82,7 +82,7 @@ bool ProfileStores::resetProfile(int index)
         return false;
     }
     const QString source = paths_.defaultProfileFile();
-    if (!looksLikeProfile(source)) {
+    if (!looksLikeProfile(source, paths_.settingDir())) {
         qCWarning(lcData) << "profile reset refused, factory profile unusable:" << source;
         return false;
     }
@@ -108,10 +108,10 @@ QVariant ProfileStores::loadDefaultProfile(const QString &key) const
     return ini.value(key);
 }
 
-bool ProfileStores::looksLikeProfile(const QString &path)
+bool ProfileStores::looksLikeProfile(const QString &path, const QString &scratchFolder)
 {
     const ReadOnlyIni ini(path);
-    if (!ini.isWellFormed())
+    if (!ini.isWellFormed(scratchFolder))
         return false;
     const QStringList keys = ini.allKeys();
     for (const QString &key : keys) {

@@ -56,7 +56,7 @@ public:
 
     // True when `path` looks like a profile: a readable INI file that parses
     // cleanly and holds at least one key of a profile group.
-    static bool looksLikeProfile(const QString &path);
+    static bool looksLikeProfile(const QString &path, const QString &scratchFolder);
 
 private:
     bool replace(int index, const QString &source);

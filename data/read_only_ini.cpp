@@ -35,7 +35,7 @@ QStringList ReadOnlyIni::allKeys() const
     return settings_ ? settings_->allKeys() : QStringList();
 }
 
-bool ReadOnlyIni::isWellFormed() const
+bool ReadOnlyIni::isWellFormed(const QString &scratchFolder) const
 {
     if (!settings_)
         return false;
@@ -43,9 +43,10 @@ bool ReadOnlyIni::isWellFormed() const
     // the file's size and time are unchanged, without the format error it
     // found: a damaged file would pass the second time it is looked at. A
     // private copy under a name never used before is always parsed afresh,
-    // sections included.
+    // sections included. It is made in one of our own folders, never in a
+    // shared temporary one, and removed at once.
     QFile original(path_);
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/zr770-ini-XXXXXX"));
+    QTemporaryFile copy(scratchFolder + QStringLiteral("/.ini-check-XXXXXX"));
     if (!original.open(QIODevice::ReadOnly) || !copy.open())
         return false;
     // Sized by the file, not by the limit: read(n) allocates n bytes up front.

@@ -23,8 +23,9 @@ public:
     QStringList allKeys() const;
 
     // The file was opened and the whole of it parses without a format error,
-    // however often it has been read before.
-    bool isWellFormed() const;
+    // however often it has been read before. The check parses a private copy
+    // made in `scratchFolder`, which must be one of the program's own.
+    bool isWellFormed(const QString &scratchFolder) const;
 
 private:
     QString path_;

@@ -9,6 +9,7 @@
 #include "data/safe_file.h"
 #include "data_fixture.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -209,6 +210,11 @@ void TestBadInput::damagedImportRefusedEveryTime()
             QCOMPARE(DataFixture::read(f.paths().macroFile("m")), kept);
         }
     }
+    // The check's private copies are gone, and were never made outside the
+    // data folder.
+    const QStringList hidden{QStringLiteral(".ini-check-*")};
+    QCOMPARE(QDir(f.paths().settingDir()).entryList(hidden, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(f.paths().macroDir()).entryList(hidden, QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)

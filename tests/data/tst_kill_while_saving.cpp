@@ -7,6 +7,7 @@
 #include "data_fixture.h"
 #include "save_generations.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -22,7 +23,7 @@ constexpr int kMaxDelayMs = 60;
 int profileGeneration(const QString &path)
 {
     const ReadOnlyIni ini(path);
-    if (!ini.isWellFormed())
+    if (!ini.isWellFormed(QFileInfo(path).absolutePath()))
         return -1;
     const int generation = ini.value(QStringLiteral("color/generation")).toInt();
     for (int m = 0; m < generations::kKeys; ++m)
@@ -38,7 +39,7 @@ int profileGeneration(const QString &path)
 int macroGeneration(const DataPaths &paths)
 {
     const ReadOnlyIni ini(paths.macroFile(generations::kMacroName));
-    if (!ini.isWellFormed())
+    if (!ini.isWellFormed(paths.macroDir()))
         return -1;
     MacroLibrary library(paths);
     const QStringList lines = library.loadMacroIni(generations::kMacroName);

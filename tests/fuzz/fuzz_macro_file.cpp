@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString imported = tree.file(QStringLiteral("import.mc"));
     tree.write(imported, input);
     tree.write(paths.macroFile(QStringLiteral("n")), kMacro);
-    const bool acceptable = MacroLibrary::looksLikeMacro(imported);
+    const bool acceptable = MacroLibrary::looksLikeMacro(imported, paths.macroDir());
     fuzz::check(library.loadMacroIniFromFile(QStringLiteral("n"), imported) == acceptable,
                 "an import is refused only when it is no macro");
     fuzz::check(fuzz::Tree::read(paths.macroFile(QStringLiteral("n"))) == (acceptable ? input : kMacro),

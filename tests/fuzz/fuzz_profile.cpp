@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     readWhole(*profiles.store(0));
     IniValue::toTextList(profiles.loadDefaultProfile(QStringLiteral("color/ledType")));
 
-    const bool acceptable = ProfileStores::looksLikeProfile(imported);
+    const bool acceptable = ProfileStores::looksLikeProfile(imported, paths.settingDir());
     fuzz::check(profiles.loadProfile(1, imported) == acceptable, "an import is refused only when it is no profile");
     fuzz::check(fuzz::Tree::read(paths.profileFile(2)) == (acceptable ? input : kProfile),
                 "an import is taken whole or not at all");
