@@ -2,6 +2,7 @@
 
 #include "bridge/my_qquick_view.h"
 #include "shell/input_wiring.h"
+#include "shell/renderer_choice.h"
 #include "shell/widget.h"
 
 #include "shell/log.h"
@@ -51,6 +52,7 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     sinceStart.start();
     QApplication app(argc, argv);
     enterExecutableFolder();
+    RendererChoice::apply();
     QFontDatabase::addApplicationFont(QStringLiteral("./IRANSansX-Regular.ttf"));
 
     int result = 0;
