@@ -35,6 +35,8 @@ qint64 elapsedMs()
 
 void mark(const char *phase)
 {
+    if (!clock().isValid())
+        return;  // not the program's start (a test, a tool)
     const qint64 now = elapsedMs();
     qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms)", phase, now, now - lastMark());
     lastMark() = now;

@@ -12,7 +12,8 @@ namespace StartupTrace {
 void begin();
 // Milliseconds since begin().
 qint64 elapsedMs();
-// "startup: <phase> at <t> ms (+<since the last mark> ms)"
+// "startup: <phase> at <t> ms (+<since the last mark> ms)"; nothing
+// before begin().
 void mark(const char *phase);
 
 } // namespace StartupTrace

@@ -180,6 +180,10 @@ Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, i
             return s;
     }
     s.animationCpuS = cpuSeconds(pid);
+    // The watcher's thread may not have run yet on a busy machine; the time
+    // it notes is when it read the event, so a late read only adds to it.
+    for (int i = 0; i < 100 && watcher.mappedAt() == 0; ++i)
+        run.idle(10);
     if (watcher.mappedAt() > 0)
         s.mappedMs = double(watcher.mappedAt() - started) / 1e6;
     s.peakMiB = peakMiB(pid);
@@ -202,7 +206,7 @@ Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, i
         // The floor draws with the renderer the program chose.
         const QStringList chosen = run.linesWith(QStringLiteral("renderer: "));
         if (!chosen.isEmpty())
-            renderer = chosen.first().section(QStringLiteral("renderer: "), 1).section(QLatin1Char(' '), 0, 0);
+            renderer = chosen.first().section(QStringLiteral("renderer: "), 1).section(QStringLiteral(" ("), 0, 0);
         if (renderer == QLatin1String("software"))
             qputenv("QT_QUICK_BACKEND", "software");
     }
