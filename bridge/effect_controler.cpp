@@ -1,6 +1,8 @@
 #include "bridge/effect_controler.h"
 
 #include <QMetaMethod>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
 
 #include <algorithm>
@@ -202,8 +204,51 @@ void EffectControler::restartTimer()
     stepsSincePhase_ = 0;
     stepsRun_ = 0;
     const int ms = engine_.intervalMs();
-    if (ms > 0)
+    if (ms > 0 && !suspended_)
         timer_.start(ms);
+}
+
+void EffectControler::componentComplete()
+{
+    QObject *owner = parent();
+    while (owner && !qobject_cast<QQuickItem *>(owner))
+        owner = owner->parent();
+    if (auto *item = qobject_cast<QQuickItem *>(owner))
+        followWindowOf(item);
+}
+
+void EffectControler::followWindowOf(QQuickItem *item)
+{
+    if (!item)
+        return;
+    connect(item, &QQuickItem::windowChanged, this, &EffectControler::followWindow,
+            Qt::UniqueConnection);
+    followWindow(item->window());
+}
+
+void EffectControler::followWindow(QQuickWindow *window)
+{
+    disconnect(windowVisibility_);
+    window_ = window;
+    if (window)
+        windowVisibility_ = connect(window, &QWindow::visibilityChanged, this,
+                                    &EffectControler::updateSuspended);
+    updateSuspended();
+}
+
+void EffectControler::updateSuspended()
+{
+    // No window yet (the scene is still being built) counts as shown.
+    const QWindow::Visibility v = window_ ? window_->visibility() : QWindow::Windowed;
+    const bool hidden = v == QWindow::Hidden || v == QWindow::Minimized;
+    if (hidden == suspended_)
+        return;
+    suspended_ = hidden;
+    if (suspended_)
+        timer_.stop();
+    else
+        restartTimer();
+    emit suspendedChanged();
 }
 
 void EffectControler::setClock(std::function<qint64()> clock)

@@ -10,15 +10,21 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 
 #include <functional>
 
-class EffectControler : public QObject
+class QQuickItem;
+class QQuickWindow;
+
+class EffectControler : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(int speedLevel READ speedLevel WRITE setSpeedLevel NOTIFY speedLevelChanged)
     Q_PROPERTY(int brightnessLevel READ brightnessLevel WRITE setBrightnessLevel NOTIFY brightnessLevelChanged)
@@ -41,6 +47,10 @@ class EffectControler : public QObject
     // Seed of the random key choice (effect 0x08); setting it re-seeds.
     Q_PROPERTY(uint seed READ seed WRITE setSeed NOTIFY seedChanged)
     Q_PROPERTY(int keyCount READ keyCount NOTIFY keysChanged)
+    // True while the window that shows the preview is hidden or minimised
+    // (sent to the tray): the effect neither steps nor redraws until the
+    // window is shown again, and then starts its timing afresh.
+    Q_PROPERTY(bool suspended READ suspended NOTIFY suspendedChanged)
 
 public:
     explicit EffectControler(QObject *parent = nullptr);
@@ -75,6 +85,16 @@ public:
     uint seed() const { return seed_; }
     void setSeed(uint value);
     int keyCount() const { return engine_.keyCount(); }
+    bool suspended() const { return suspended_; }
+    // Whether the step timer runs now.
+    bool stepping() const { return timer_.isActive(); }
+
+    // Follows the window of `item` (and of whichever window the item moves
+    // to): hidden or minimised suspends the controller. A controller made
+    // in the scene follows the nearest item it belongs to by itself.
+    void followWindowOf(QQuickItem *item);
+    void classBegin() override {}
+    void componentComplete() override;
 
     // Runs `type`'s start step and its timer. A type of 0 or more also
     // becomes the drawn type; play(-1) (page hidden) keeps the drawn type
@@ -123,6 +143,7 @@ signals:
     void runningChanged();
     void seedChanged();
     void keysChanged();
+    void suspendedChanged();
     // One step of the effect (per step, so cheap receivers only).
     void tmrTrigged();
     // The keys took new colours at an effect start: R, G, B per matrix slot.
@@ -135,6 +156,8 @@ private:
     void restartTimer();
     void emitPicture();
     void stepDue();
+    void followWindow(QQuickWindow *window);
+    void updateSuspended();
 
     EffectEngine engine_;
     QStringList names_;
@@ -147,4 +170,7 @@ private:
     qint64 stepsSincePhase_ = 0; // due steps counted, run or dropped
     qint64 stepsRun_ = 0;
     uint seed_ = 1;
+    bool suspended_ = false;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection windowVisibility_;
 };

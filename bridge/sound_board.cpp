@@ -1,6 +1,7 @@
 #include "bridge/sound_board.h"
 
 #include "bridge/log.h"
+#include "bridge/startup_trace.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -62,9 +63,15 @@ QMediaPlayer *SoundBoard::player(int index)
     }
     if (c.media)
         return c.media;
+    static bool firstPlayer = true;
+    if (firstPlayer)
+        StartupTrace::mark("before the first sound");
     c.media = new QMediaPlayer(this);
     c.output = new QAudioOutput(this);
     c.media->setAudioOutput(c.output);
+    if (firstPlayer)
+        StartupTrace::mark("multimedia");
+    firstPlayer = false;
     connect(c.media, &QMediaPlayer::mediaStatusChanged, this,
             [this, index](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::EndOfMedia)

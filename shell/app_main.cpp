@@ -1,8 +1,10 @@
 #include "shell/app_main.h"
 
 #include "bridge/my_qquick_view.h"
+#include "bridge/startup_trace.h"
 #include "data/data_home.h"
 #include "shell/input_wiring.h"
+#include "shell/renderer_choice.h"
 #include "shell/single_instance.h"
 #include "shell/widget.h"
 
@@ -10,11 +12,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -42,29 +47,57 @@ void enterDataFolder()
 
 // Notes once when the scene's first frame has been rendered and handed to
 // the window; the start-up benchmark waits for this line.
-void reportFirstFrame(myQQuickView *view, const QElapsedTimer &sinceStart)
+void reportFirstFrame(myQQuickView *view)
 {
     if (!view || !view->quickWindow())
         return;
     auto once = std::make_shared<QMetaObject::Connection>();
+    auto noted = std::make_shared<bool>(false);
     // Queued: the widget composes the rendered frame into the window right
-    // after rendering, before the next event is handled.
+    // after rendering, before the next event is handled. A second frame may
+    // be queued before the first call runs.
     *once = QObject::connect(
         view->quickWindow(), &QQuickWindow::afterRendering, view,
-        [once, sinceStart] {
+        [once, noted] {
             QObject::disconnect(*once);
-            qCDebug(lcShell, "first frame shown after %lld ms", qint64(sinceStart.elapsed()));
+            if (std::exchange(*noted, true))
+                return;
+            StartupTrace::mark("first frame");
+            qCDebug(lcShell, "first frame shown after %lld ms", StartupTrace::elapsedMs());
         },
         Qt::QueuedConnection);
 }
+
+// Notes the end of the start-up animation: the scene's main part signals
+// when its pieces have sprung into place.
+class AnimationEndNote : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnimationEndNote(myQQuickView *view) : QObject(view)
+    {
+        QObject *root = view->rootObject();
+        QObject *main = root ? root->findChild<QObject *>(QStringLiteral("main_T7")) : nullptr;
+        if (main && main->metaObject()->indexOfSignal("poweredOn()") >= 0)
+            connect(main, SIGNAL(poweredOn()), this, SLOT(ended()));
+    }
+
+private slots:
+    void ended()
+    {
+        StartupTrace::mark("start-up animation ended");
+        deleteLater();
+    }
+};
 
 } // namespace
 
 int runProgram(int argc, char **argv, const MainWindowExtension &extend)
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    StartupTrace::begin();
     QApplication app(argc, argv);
+    StartupTrace::mark("application object");
     // The desktop entry's name, so a Wayland compositor matches the window
     // to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zr770"));
@@ -82,28 +115,38 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
         return 1;
     }
     enterDataFolder();
+    RendererChoice::apply();
+    StartupTrace::mark("renderer chosen");
     QApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
     if (QFontDatabase::addApplicationFont(QStringLiteral("./IRANSansX-Regular.ttf")) < 0)
         qCWarning(lcShell, "cannot load the application font ./IRANSansX-Regular.ttf");
+    StartupTrace::mark("font");
 
     int result = 0;
     {
         Widget mainWindow;
         QObject::connect(&instance, &SingleInstance::anotherLaunch, &mainWindow, &Widget::bringToFront);
         std::unique_ptr<QObject> extension;
+        StartupTrace::mark("view and scene");
         if (extend)
             extension = extend(mainWindow);
 
         mainWindow.checkDevice();
+        StartupTrace::mark("first discovery and device reads");
 
         // The layout flag is read after the first discovery, which leaves the
         // view's layout index at 0.
         const bool defaultLayout = mainWindow.view() && mainWindow.view()->layoutType() == 0;
         InputWiring::install(defaultLayout, &mainWindow);
+        StartupTrace::mark("input sources");
 
-        reportFirstFrame(mainWindow.view(), sinceStart);
+        reportFirstFrame(mainWindow.view());
+        if (mainWindow.view())
+            new AnimationEndNote(mainWindow.view());
         mainWindow.showNormal();
+        StartupTrace::mark("window shown");
         mainWindow.startScene();
+        StartupTrace::mark("scene started");
 
         result = QApplication::exec();
 
@@ -112,3 +155,5 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     }
     return result;
 }
+
+#include "app_main.moc"

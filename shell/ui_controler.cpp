@@ -1,6 +1,7 @@
 #include "shell/ui_controler.h"
 
 #include "bridge/my_qquick_view.h"
+#include "bridge/startup_trace.h"
 #include "shell/log.h"
 #include "shell/widget.h"
 #include "shell/window_drag.h"
@@ -44,7 +45,9 @@ void Ui_Controler::attach(Widget *window)
 
     view = new myQQuickView(mainWindow);
     view->setObjectName(QStringLiteral("ui_View"));
+    StartupTrace::mark("view and its data files");
     view->setSource(kSceneUrl);
+    StartupTrace::mark("scene compiled and built");
 
     // Registered after the scene has been created: the scene makes no native
     // call while it loads, only from initUI() on.

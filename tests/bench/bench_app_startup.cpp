@@ -1,23 +1,46 @@
-// Starts the program and a minimal frameless QQuickWidget window in turn,
-// several times each, and prints the medians and their ratio for the time to
-// the first frame shown and for the peak memory (VmHWM) one second after it.
-// Usage: bench_app_startup [runs]   (run under a display, see run_app_bench.sh)
+// Starts the program and a minimal frameless QQuickWidget window (the floor)
+// in turn, several times each, with the same renderer and sound off, and
+// prints per run and as medians:
+//   mapped      start to the window's X MapNotify
+//   frame       start to the first frame shown (the process's note read)
+//   peak        peak memory (VmHWM) once the start-up animation has ended
+//   anim cpu    CPU used until the start-up animation has ended (the floor
+//               has none: its CPU until the first frame)
+//   idle cpu    CPU used over the idle window that follows, window shown
+//   hidden cpu  the same with the window sent to the tray (program only)
+// and the program's start-up trace (zr.startup) of its last run.
+// Usage: bench_app_startup [runs] [idle seconds]   (under Xvfb, see run_app_bench.sh)
 #include "../shell/program_runner.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <poll.h>
 #include <signal.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Sample
 {
+    double mappedMs = -1;
     double firstFrameMs = -1;
     double peakMiB = -1;
+    double animationCpuS = -1;
+    double idleCpuS = -1;
+    double hiddenCpuS = -1;
 };
 
 double peakMiB(qint64 pid)
@@ -31,20 +54,163 @@ double peakMiB(qint64 pid)
     return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
 }
 
-Sample runOnce(const QString &executable)
+// User and system CPU of the whole process (all threads), in seconds.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name, which may hold spaces: state is field 3.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();  // utime, stime
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// Watches the X server for top-level windows being mapped and unmapped,
+// on its own connection and thread.
+class MapWatcher
+{
+public:
+    MapWatcher()
+    {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_)
+            return;
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XFlush(display_);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~MapWatcher()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (display_)
+            XCloseDisplay(display_);
+    }
+    MapWatcher(const MapWatcher &) = delete;
+    MapWatcher &operator=(const MapWatcher &) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+    void arm()
+    {
+        mapped_ = 0;
+        unmaps_ = 0;
+        window_ = 0;
+    }
+    // Nanoseconds on the steady clock of the first map since arm(), 0 when none.
+    qint64 mappedAt() const { return mapped_; }
+    int unmaps() const { return unmaps_; }
+    Window window() const { return window_; }
+
+private:
+    void run()
+    {
+        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        while (!stop_) {
+            if (!XPending(display_) && poll(&fd, 1, 50) <= 0)
+                continue;
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && mapped_ == 0) {
+                    mapped_ = Clock::now().time_since_epoch().count();
+                    window_ = event.xmap.window;
+                } else if (event.type == UnmapNotify && event.xunmap.window == window_) {
+                    ++unmaps_;
+                }
+            }
+        }
+    }
+
+    Display *display_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<qint64> mapped_{0};
+    std::atomic<int> unmaps_{0};
+    std::atomic<Window> window_{0};
+};
+
+// Clicks the scene's minimise button, which sends the window to the tray.
+void clickMinimise(Window window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    // The top bar's minimise button: 938, 25 in the 1000 x 600 scene.
+    XTestFakeMotionEvent(display, -1, x + 938, y + 25, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+QStringList trace;
+QString renderer;
+
+Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, int idleMs)
 {
     program::Runner run(executable);
     Sample s;
-    if (!run.ready || !run.start({}, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))))
+    if (!run.ready)
         return s;
+    // Sound off: the idle figures are those of a silent tray utility.
+    QSettings config(run.appDir + QStringLiteral("/modules/setting/apConfig.bin"), QSettings::IniFormat);
+    config.setValue(QStringLiteral("common/2"), 1);
+    config.sync();
+
+    watcher.arm();
+    const qint64 started = Clock::now().time_since_epoch().count();
+    if (!run.start({}, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))))
+        return s;
+    const qint64 pid = run.process.processId();
     const QString line = run.waitFor(QStringLiteral("first frame shown after"), 30000);
     if (line.isEmpty())
         return s;
-    // Time from the start of the process as seen from outside.
+    // From the start of the process as seen from outside, loading included.
     s.firstFrameMs = double(run.clock.elapsed());
-    run.idle(1000);
-    s.peakMiB = peakMiB(run.process.processId());
-    ::kill(pid_t(run.process.processId()), SIGTERM);
+    if (isProgram) {
+        if (run.waitFor(QStringLiteral("start-up animation ended"), 30000).isEmpty())
+            return s;
+    }
+    s.animationCpuS = cpuSeconds(pid);
+    // The watcher's thread may not have run yet on a busy machine; the time
+    // it notes is when it read the event, so a late read only adds to it.
+    for (int i = 0; i < 100 && watcher.mappedAt() == 0; ++i)
+        run.idle(10);
+    if (watcher.mappedAt() > 0)
+        s.mappedMs = double(watcher.mappedAt() - started) / 1e6;
+    s.peakMiB = peakMiB(pid);
+
+    double before = cpuSeconds(pid);
+    run.idle(idleMs);
+    s.idleCpuS = cpuSeconds(pid) - before;
+
+    if (isProgram && watcher.window()) {
+        clickMinimise(watcher.window());
+        for (int i = 0; i < 200 && watcher.unmaps() == 0; ++i)
+            run.idle(10);
+        if (watcher.unmaps() > 0) {
+            run.idle(500);  // the hide settles
+            before = cpuSeconds(pid);
+            run.idle(idleMs);
+            s.hiddenCpuS = cpuSeconds(pid) - before;
+        }
+        trace = run.linesWith(QStringLiteral("startup:"));
+        // The floor draws with the renderer the program chose.
+        const QStringList chosen = run.linesWith(QStringLiteral("renderer: "));
+        if (!chosen.isEmpty())
+            renderer = chosen.first().section(QStringLiteral("renderer: "), 1).section(QStringLiteral(" ("), 0, 0);
+        if (renderer == QLatin1String("software"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
+    ::kill(pid_t(pid), SIGTERM);
     run.finish(5000);
     return s;
 }
@@ -59,31 +225,64 @@ double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+void printRow(const char *label, const Sample &s)
+{
+    std::printf("%-16s %8.1f %8.1f %8.1f %9.2f %9.3f %10.3f\n", label, s.mappedMs, s.firstFrameMs,
+                s.peakMiB, s.animationCpuS, s.idleCpuS, s.hiddenCpuS);
+}
+
+const char *const kHeader = "                   mapped    frame     peak  anim cpu  idle cpu  hidden cpu\n"
+                            "                       ms       ms      MiB         s         s           s\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int idleMs = 1000 * (argc > 2 ? std::max(1, atoi(argv[2])) : 10);
+    MapWatcher watcher;
+    if (!watcher.ok())
+        std::printf("no X display: the mapped column stays -1\n");
     const QString programs[2] = {QStringLiteral(ZR770_REAL), QStringLiteral(ZR_MINIMAL_WINDOW)};
-    QList<double> frame[2];
-    QList<double> memory[2];
+    const char *const names[2] = {"zr770", "minimal window"};
+    QList<Sample> samples[2];
+    std::printf("%s", kHeader);
     for (int r = 0; r < runs; ++r) {
-        for (int p = 0; p < 2; ++p) {  // in turn
-            const Sample s = runOnce(programs[p]);
-            frame[p].append(s.firstFrameMs);
-            memory[p].append(s.peakMiB);
-            std::printf("run %d %-16s first frame %7.1f ms  peak %6.1f MiB\n", r + 1,
-                        p == 0 ? "zr770" : "minimal window", s.firstFrameMs, s.peakMiB);
+        for (int p = 0; p < 2; ++p) {  // interleaved
+            const Sample s = runOnce(programs[p], p == 0, watcher, idleMs);
+            samples[p].append(s);
+            const QByteArray label = QByteArray::number(r + 1) + ' ' + names[p];
+            printRow(label.constData(), s);
             std::fflush(stdout);
         }
     }
-    const double f0 = median(frame[0]), f1 = median(frame[1]);
-    const double m0 = median(memory[0]), m1 = median(memory[1]);
-    std::printf("\nmedian of %d runs      first frame      peak memory\n", runs);
-    std::printf("zr770                  %7.1f ms       %6.1f MiB\n", f0, m0);
-    std::printf("minimal window         %7.1f ms       %6.1f MiB\n", f1, m1);
-    std::printf("ratio                  %7.2f          %6.2f\n", f1 > 0 ? f0 / f1 : -1,
-                m1 > 0 ? m0 / m1 : -1);
-    return f0 > 0 && f1 > 0 ? 0 : 1;
+    Sample med[2];
+    for (int p = 0; p < 2; ++p) {
+        auto column = [&](double Sample::*field) {
+            QList<double> v;
+            for (const Sample &s : samples[p])
+                v.append(s.*field);
+            return median(v);
+        };
+        med[p].mappedMs = column(&Sample::mappedMs);
+        med[p].firstFrameMs = column(&Sample::firstFrameMs);
+        med[p].peakMiB = column(&Sample::peakMiB);
+        med[p].animationCpuS = column(&Sample::animationCpuS);
+        med[p].idleCpuS = column(&Sample::idleCpuS);
+        med[p].hiddenCpuS = column(&Sample::hiddenCpuS);
+    }
+    std::printf("\nmedian of %d runs, idle over %d s, renderer: %s\n%s", runs, idleMs / 1000,
+                qPrintable(renderer), kHeader);
+    printRow(names[0], med[0]);
+    printRow(names[1], med[1]);
+    auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : -1; };
+    std::printf("ratio            %8.2f %8.2f %8.2f\n", ratio(med[0].mappedMs, med[1].mappedMs),
+                ratio(med[0].firstFrameMs, med[1].firstFrameMs), ratio(med[0].peakMiB, med[1].peakMiB));
+    std::printf("\ngoals: mapped and frame ratio <= 1.3, peak ratio <= 1.3 and < 60 MiB, "
+                "anim cpu < 0.5 s, idle and hidden cpu 0\n");
+    std::printf("\nstart-up trace of the last run:\n");
+    for (const QString &t : trace)
+        std::printf("  %s\n", qPrintable(t.section(QStringLiteral("startup: "), 1)));
+    return med[0].firstFrameMs > 0 && med[1].firstFrameMs > 0 ? 0 : 1;
 }

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs the start-up benchmark of the program under a private Xvfb (or on the
-# offscreen platform when there is no Xvfb). Usage: run_app_bench.sh [build dir] [runs]
+# offscreen platform when there is no Xvfb). Usage:
+#   run_app_bench.sh [build dir] [runs] [idle seconds]
+# QT_QUICK_BACKEND=software or QSG_RHI_BACKEND=opengl in the environment
+# forces the renderer of both the program and the floor.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$here/build}"
 runs="${2:-7}"
+idle="${3:-10}"
 bench="$build/tests/bench/bench_app_startup"
 cmake --build "$build" --target bench_app_startup >/dev/null
 
@@ -25,4 +29,4 @@ else
     export QT_QPA_PLATFORM=offscreen
     echo "platform: offscreen (no Xvfb)"
 fi
-"$bench" "$runs"
+"$bench" "$runs" "$idle"

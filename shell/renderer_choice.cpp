@@ -1,0 +1,80 @@
+#include "shell/renderer_choice.h"
+
+#include "shell/log.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+
+namespace RendererChoice {
+
+namespace {
+
+// GL_RENDERER of a throw-away context, or nothing.
+std::optional<QString> probeGlRenderer()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return std::nullopt;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return std::nullopt;
+    const auto *text = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = QString::fromLatin1(text ? text : "");
+    context.doneCurrent();
+    return renderer;
+}
+
+} // namespace
+
+bool isSoftwareRasteriser(const QString &glRenderer)
+{
+    static const char *const kNames[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer",
+                                         "swiftshader", "gdi generic", "basic render driver"};
+    const QString lower = glRenderer.toLower();
+    for (const char *name : kNames) {
+        if (lower.contains(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+Renderer decide(const Facts &facts, const std::function<std::optional<QString>()> &glRenderer)
+{
+    if (facts.userChose)
+        return Renderer::UserChoice;
+    if (!facts.mayHaveGpu)
+        return Renderer::Software;
+    const std::optional<QString> renderer = glRenderer ? glRenderer() : std::nullopt;
+    if (!renderer || renderer->isEmpty() || isSoftwareRasteriser(*renderer))
+        return Renderer::Software;
+    return Renderer::OpenGL;
+}
+
+Renderer apply()
+{
+    Facts facts;
+    facts.userChose = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE");
+    facts.mayHaveGpu = platformMayHaveGpu();
+    QString probed = QStringLiteral("not asked");
+    const Renderer choice = decide(facts, [&probed] {
+        const std::optional<QString> renderer = probeGlRenderer();
+        probed = renderer ? *renderer : QStringLiteral("no OpenGL");
+        return renderer;
+    });
+    if (choice == Renderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    else if (choice == Renderer::OpenGL)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    static const char *const kNames[] = {"the user's choice", "software", "OpenGL"};
+    qCDebug(lcShell, "renderer: %s (GPU possible: %d, GL renderer: %s)", kNames[int(choice)],
+            int(facts.mayHaveGpu), qPrintable(probed));
+    return choice;
+}
+
+} // namespace RendererChoice

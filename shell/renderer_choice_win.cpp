@@ -1,0 +1,8 @@
+#include "shell/renderer_choice.h"
+
+// Every Windows desktop has a display driver; whether it rasterises in
+// software is told by the probe's GL_RENDERER.
+bool RendererChoice::platformMayHaveGpu()
+{
+    return true;
+}
