@@ -1,6 +1,7 @@
 #include "device/hid_thread.h"
 
 #include "device/listener_host.h"
+#include "device/hid_global.h"
 #include "device/log.h"
 
 #include <QMutexLocker>
@@ -47,7 +48,7 @@ void Hid_Thread::updateDevices(const QList<CatalogEntry> &catalog)
 
         QByteArray commandCandidate;
         QByteArray eventCandidate;
-        hid_device_info *found = hid_enumerate(c.vid, c.pid);
+        hid_device_info *found = hidglobal::enumerate(c.vid, c.pid);
         for (const hid_device_info *d = found; d; d = d->next) {
             const QByteArray path(d->path ? d->path : "");
             if (d->usage_page == c.usagePage && d->usage == c.usage)
@@ -57,7 +58,7 @@ void Hid_Thread::updateDevices(const QList<CatalogEntry> &catalog)
             if (!commandCandidate.isEmpty() && !eventCandidate.isEmpty())
                 fresh[0] = DeviceEntry{0, c.name, commandCandidate, eventCandidate, c.reportLength};
         }
-        hid_free_enumeration(found);
+        hidglobal::freeEnumeration(found);
     }
 
     QMutexLocker lock(&devicesLock);
@@ -119,10 +120,10 @@ hid_device *Hid_Thread::openEventInterface(int index)
     if (!lookupPath(index, Interface::Event, target))
         return nullptr;
     if (eventHandle) {
-        hid_close(eventHandle);
+        hidglobal::close(eventHandle);
         eventHandle = nullptr;
     }
-    hid_device *handle = hid_open_path(target.path.constData());
+    hid_device *handle = hidglobal::openPath(target.path.constData());
     if (!handle) {
         forgetPath(index, Interface::Event, target.generation);
         return nullptr;
@@ -159,7 +160,7 @@ void Hid_Thread::listenEvents(uint did)
                 this, [this, ledType] { deliverLighting(ledType); }, Qt::QueuedConnection);
         }
         if (eventHandle) {
-            hid_close(eventHandle);
+            hidglobal::close(eventHandle);
             eventHandle = nullptr;
         }
     }

@@ -6,7 +6,9 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -47,6 +49,57 @@ Bus &bus()
     static Bus b;
     return b;
 }
+
+// Kept apart from the bus and its lock: the detector must see two callers
+// even though the bus serialises everything behind it.
+struct OverlapDetector
+{
+    std::atomic<int> inside{0};
+    std::atomic<const char *> running{nullptr};
+    std::atomic<bool> abortOnOverlap{true};
+    std::mutex lock;                  // guards seen
+    std::vector<Overlap> seen;
+};
+
+OverlapDetector &detector()
+{
+    static OverlapDetector d;
+    return d;
+}
+
+// Long enough for a second thread to come in while one call is inside, short
+// enough for the few thousand calls of a test run (the real calls take longer:
+// they open files and walk udev).
+constexpr std::chrono::microseconds kGlobalCallDwell{100};
+
+// Marks one call of a function that touches the real library's process-wide state.
+class GlobalCall
+{
+public:
+    explicit GlobalCall(const char *function)
+    {
+        OverlapDetector &d = detector();
+        if (d.inside.fetch_add(1) != 0) {
+            const char *other = d.running.load();
+            const Overlap o{other ? other : "?", function};
+            if (d.abortOnOverlap.load()) {
+                std::fprintf(stderr,
+                             "hidsim: %s entered while %s was running on another thread; "
+                             "hidapi's global state is not serialised\n",
+                             o.entering.c_str(), o.running.c_str());
+                std::abort();
+            }
+            std::lock_guard<std::mutex> g(d.lock);
+            d.seen.push_back(o);
+        }
+        d.running.store(function);
+        std::this_thread::sleep_for(kGlobalCallDwell);
+    }
+    ~GlobalCall() { detector().inside.fetch_sub(1); }
+
+    GlobalCall(const GlobalCall &) = delete;
+    GlobalCall &operator=(const GlobalCall &) = delete;
+};
 
 void record(Bus &b, const char *function, const hid_device *dev, const std::uint8_t *bytes,
             std::size_t length, int result)
@@ -143,6 +196,10 @@ std::vector<Interface> keyboardInterfaces(bool commandFirst)
 
 void reset()
 {
+    {
+        std::lock_guard<std::mutex> g(detector().lock);
+        detector().seen.clear();
+    }
     Bus &b = bus();
     std::lock_guard<std::mutex> g(b.lock);
     b.plugged = true;
@@ -241,6 +298,51 @@ int openHandleCount()
     return b.openHandles;
 }
 
+void setAbortOnOverlap(bool abort)
+{
+    detector().abortOnOverlap = abort;
+}
+
+std::vector<Overlap> overlaps()
+{
+    std::lock_guard<std::mutex> g(detector().lock);
+    return detector().seen;
+}
+
+namespace {
+
+// hid_open_path without the overlap check, for hid_open, which is checked itself.
+hid_device *openPath(const char *path)
+{
+    Bus &b = bus();
+    std::lock_guard<std::mutex> g(b.lock);
+    const std::string wanted = path ? path : "";
+    hid_device *dev = nullptr;
+    if (b.plugged && !b.faults.refuseOpen) {
+        for (const hidsim::Interface &i : b.interfaces) {
+            if (i.path != wanted || !hidsim::listed(b.faults, i))
+                continue;
+            dev = new hid_device_;
+            dev->id = b.nextHandle++;
+            dev->role = i.role;
+            dev->path = i.path;
+            dev->plugGeneration = b.plugGeneration;
+            ++b.openHandles;
+            break;
+        }
+    }
+    hidsim::Call c;
+    c.function = "hid_open_path";
+    c.handle = dev ? dev->id : 0;
+    c.path = wanted;
+    c.result = dev ? 0 : -1;
+    c.time = std::chrono::steady_clock::now();
+    b.log.push_back(std::move(c));
+    return dev;
+}
+
+} // namespace
+
 } // namespace hidsim
 
 using hidsim::Bus;
@@ -250,16 +352,19 @@ extern "C" {
 
 int HID_API_EXPORT hid_init(void)
 {
+    const hidsim::GlobalCall call("hid_init");
     return 0;
 }
 
 int HID_API_EXPORT hid_exit(void)
 {
+    const hidsim::GlobalCall call("hid_exit");
     return 0;
 }
 
 struct hid_device_info HID_API_EXPORT *hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
+    const hidsim::GlobalCall call("hid_enumerate");
     Bus &b = hidsim::bus();
     std::lock_guard<std::mutex> g(b.lock);
     hid_device_info *head = nullptr;
@@ -294,6 +399,7 @@ struct hid_device_info HID_API_EXPORT *hid_enumerate(unsigned short vendor_id, u
 
 void HID_API_EXPORT hid_free_enumeration(struct hid_device_info *devs)
 {
+    const hidsim::GlobalCall call("hid_free_enumeration");
     while (devs) {
         hid_device_info *next = devs->next;
         std::free(devs->path);
@@ -307,35 +413,13 @@ void HID_API_EXPORT hid_free_enumeration(struct hid_device_info *devs)
 
 hid_device *HID_API_EXPORT hid_open_path(const char *path)
 {
-    Bus &b = hidsim::bus();
-    std::lock_guard<std::mutex> g(b.lock);
-    const std::string wanted = path ? path : "";
-    hid_device *dev = nullptr;
-    if (b.plugged && !b.faults.refuseOpen) {
-        for (const hidsim::Interface &i : b.interfaces) {
-            if (i.path != wanted || !hidsim::listed(b.faults, i))
-                continue;
-            dev = new hid_device_;
-            dev->id = b.nextHandle++;
-            dev->role = i.role;
-            dev->path = i.path;
-            dev->plugGeneration = b.plugGeneration;
-            ++b.openHandles;
-            break;
-        }
-    }
-    hidsim::Call c;
-    c.function = "hid_open_path";
-    c.handle = dev ? dev->id : 0;
-    c.path = wanted;
-    c.result = dev ? 0 : -1;
-    c.time = std::chrono::steady_clock::now();
-    b.log.push_back(std::move(c));
-    return dev;
+    const hidsim::GlobalCall call("hid_open_path");
+    return hidsim::openPath(path);
 }
 
 hid_device *HID_API_EXPORT hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *)
 {
+    const hidsim::GlobalCall call("hid_open");
     std::string path;
     {
         Bus &b = hidsim::bus();
@@ -346,11 +430,12 @@ hid_device *HID_API_EXPORT hid_open(unsigned short vendor_id, unsigned short pro
                 break;
             }
     }
-    return path.empty() ? nullptr : hid_open_path(path.c_str());
+    return path.empty() ? nullptr : hidsim::openPath(path.c_str());
 }
 
 void HID_API_EXPORT hid_close(hid_device *dev)
 {
+    const hidsim::GlobalCall call("hid_close");
     if (!dev)
         return;
     Bus &b = hidsim::bus();
@@ -487,6 +572,7 @@ int HID_API_EXPORT hid_read(hid_device *dev, unsigned char *data, size_t length)
 
 const wchar_t *HID_API_EXPORT hid_error(hid_device *)
 {
+    const hidsim::GlobalCall call("hid_error");
     return L"simulated keyboard";
 }
 

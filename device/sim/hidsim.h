@@ -7,7 +7,7 @@
 // There is one simulated USB bus per process (the hidapi functions carry no
 // context). It starts with the keyboard plugged in, both interfaces listed
 // command interface first, factory firmware, no faults and an empty call log.
-// Every function here is thread-safe.
+// Every function here is thread-safe; reset() forgets the overlaps seen.
 
 #include <array>
 #include <chrono>
@@ -108,5 +108,19 @@ void pushEvent(std::vector<std::uint8_t> report);
 std::vector<Call> calls();
 void clearCalls();
 int openHandleCount();
+
+// The functions that touch the real library's process-wide state (hid_init,
+// hid_exit, hid_enumerate, hid_free_enumeration, hid_open, hid_open_path,
+// hid_close, hid_error) must never run on two threads at once. Each of them
+// here lingers a little to widen the window, and notices another one already
+// running: by default it names both on stderr and aborts the process, so that
+// whatever test let it happen fails.
+struct Overlap
+{
+    std::string running;   // the call already inside
+    std::string entering;  // the call that came in on top of it
+};
+void setAbortOnOverlap(bool abort);  // false: only remember them
+std::vector<Overlap> overlaps();     // since the last reset()
 
 } // namespace hidsim
