@@ -16,6 +16,9 @@ struct hid_device_;
 typedef struct hid_device_ hid_device;
 
 class ListenerHost;
+namespace commands {
+struct Command;
+}
 
 // The single owner of the link to the keyboard: the device list built by
 // discovery, the HID handles, the report buffers, the link flag, the command
@@ -96,9 +99,16 @@ public slots:
 private:
     enum class ReadOutcome { NoLink, Failed, Done };
 
-    // The common shape of every command slot.
-    void issueWrite(const CommandReport &report, const uchar *block);
-    ReadOutcome issueRead(const CommandReport &report, const CommandReport &prefill, uchar *block);
+    // The common shapes of the command slots, from the command table (commands.cpp).
+    template <quint8 Code, typename... Args>
+    void write(const uchar *block, Args... args);
+    template <quint8 Code, typename... Out>
+    ReadOutcome readFields(Out &...outputs);
+    template <quint8 Code, typename... Args>
+    ReadOutcome readBlock(uchar *block, Args... args);
+    void issueWrite(const commands::Command &c, const CommandReport &report, const uchar *block);
+    ReadOutcome issueRead(const commands::Command &c, const CommandReport &report,
+                          const CommandReport &prefill, uchar *block);
 
     // Looks up a path of device entry `index` under the list lock; `generation`
     // tells later whether the list was replaced in between.

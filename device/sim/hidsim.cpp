@@ -505,6 +505,8 @@ int HID_API_EXPORT hid_write(hid_device *dev, const unsigned char *data, size_t 
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         held.lock();
     }
+    if (b.faults.holdWrites)
+        hidsim::waitFor(held, b, dev, -1, [&] { return !b.faults.holdWrites; });
     int result = -1;
     if (hidsim::alive(b, dev) && data && hidsim::countReport(b, dev)) {
         if (dev->role == Role::Command)
@@ -524,6 +526,7 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
     int result = -1;
     if (!hidsim::alive(b, dev) || !data) {
         hidsim::record(b, "hid_read_timeout", dev, nullptr, 0, -1);
+        b.log.back().timeoutMs = milliseconds;
         return -1;
     }
     if (dev->role == Role::Event) {
@@ -538,11 +541,13 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
             result = hidsim::alive(b, dev) ? 0 : -1;
         }
         hidsim::record(b, "hid_read_timeout", dev, data, result > 0 ? std::size_t(result) : 0, result);
+        b.log.back().timeoutMs = milliseconds;
         return result;
     }
 
     if (!hidsim::countReport(b, dev)) {
         hidsim::record(b, "hid_read_timeout", dev, nullptr, 0, -1);
+        b.log.back().timeoutMs = milliseconds;
         return -1;
     }
     std::vector<std::uint8_t> report;
@@ -560,6 +565,7 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
         result = static_cast<int>(n);
     }
     hidsim::record(b, "hid_read_timeout", dev, data, result > 0 ? std::size_t(result) : 0, result);
+    b.log.back().timeoutMs = milliseconds;
     hidsim::afterReport(b, dev);
     return result;
 }

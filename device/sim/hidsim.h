@@ -71,6 +71,7 @@ struct Call
     std::string path;                // hid_open_path; the opened interface for calls on a handle
     std::vector<std::uint8_t> bytes; // what the program sent, or what it received
     int result = 0;
+    int timeoutMs = 0;               // hid_read_timeout: how long it was asked to wait, -1 for ever
     std::chrono::steady_clock::time_point time;
 };
 
@@ -86,6 +87,7 @@ struct Faults
     int unplugAfterReport = 0;         // the keyboard is unplugged right after that report call
     bool commandReadsNeverAnswer = false; // data-phase input reports never come
     int writeDelayMs = 0;              // every hid_write takes this long
+    bool holdWrites = false;           // every hid_write waits until the faults change or the keyboard goes
     int answerLength = -1;             // >= 0: hid_get_feature_report delivers only this many bytes
     int inputReportLength = -1;        // >= 0: data-phase input reports carry only this many bytes
 };

@@ -333,9 +333,9 @@ void TestCommands::refusedAnswerKeepsPrefill()
 void TestCommands::linkTimeOut()
 {
     auto worker = discoveredWorker();
-    hidsim::Faults slow;
-    slow.writeDelayMs = 2500;  // each of the two data reports
-    hidsim::setFaults(slow);
+    hidsim::Faults held;
+    held.holdWrites = true;  // the write below keeps the link until released
+    hidsim::setFaults(held);
     std::vector<std::uint8_t> matrix = block(128, 3);
     worker->hid_0CH_SetKeyMatrix_1(matrix.data());
 
@@ -343,8 +343,7 @@ void TestCommands::linkTimeOut()
     QElapsedTimer timer;
     timer.start();
     worker->hid_21H_SetCurrentProfile(1);
-    const qint64 waited = timer.elapsed();
-    QVERIFY2(waited >= 255 * 8 && waited < 4000, qPrintable(QString::number(waited)));
+    QVERIFY2(timer.elapsed() >= 255 * 8, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(messages.count(QStringLiteral("cmd Failed 21")), 1);
 
     uchar profile = 7;
@@ -352,9 +351,11 @@ void TestCommands::linkTimeOut()
     QCOMPARE(int(profile), 7);  // untouched: not even the pre-fill
     QCOMPARE(messages.count(QStringLiteral("cmd Failed")), 1);
 
+    hidsim::setFaults({});
     worker->waitForWrites();
     for (const hidsim::Call &c : callsOf("hid_send_feature_report"))
         QCOMPARE(c.bytes.at(1), std::uint8_t(0x0C));  // neither 21H nor A1H went out
+    QCOMPARE(callsOf("hid_write").size(), std::size_t(2));
     QCOMPARE(hidsim::firmware().currentProfile, std::uint8_t(0));
 }
 

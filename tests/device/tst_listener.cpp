@@ -135,12 +135,11 @@ void TestListener::entryWithoutPathsStartsNoListener()
     auto worker = discoveredWorker();
     MessageCapture messages;
     worker->swichCurDevice(0);
-    QElapsedTimer t;
-    t.start();
-    worker->swichCurDevice(0);  // nothing to wait for
-    QVERIFY(t.elapsed() < 200);
+    worker->swichCurDevice(0);
     worker->stopListening();
+    // No listener ever opened or read: there was nothing to wait for.
     QVERIFY(callsOf("hid_open_path").empty());
+    QVERIFY(callsOf("hid_read_timeout").empty());
     QVERIFY(messages.messages().isEmpty());
 }
 
