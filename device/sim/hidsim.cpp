@@ -14,6 +14,7 @@
 #include <cwchar>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct hid_device_
@@ -51,7 +52,9 @@ Bus &bus()
 }
 
 // Kept apart from the bus and its lock: the detector must see two callers
-// even though the bus serialises everything behind it.
+// even though the bus serialises everything behind it. Its counter orders
+// nothing (relaxed), so that a thread sanitizer still sees calls on two
+// threads that nothing else orders.
 struct OverlapDetector
 {
     std::atomic<int> inside{0};
@@ -59,6 +62,7 @@ struct OverlapDetector
     std::atomic<bool> abortOnOverlap{true};
     std::mutex lock;                  // guards seen
     std::vector<Overlap> seen;
+    std::mutex turn;                  // taken by every call while overlaps are only noted
 };
 
 OverlapDetector &detector()
@@ -79,8 +83,8 @@ public:
     explicit GlobalCall(const char *function)
     {
         OverlapDetector &d = detector();
-        if (d.inside.fetch_add(1) != 0) {
-            const char *other = d.running.load();
+        if (d.inside.fetch_add(1, std::memory_order_relaxed) != 0) {
+            const char *other = d.running.load(std::memory_order_relaxed);
             const Overlap o{other ? other : "?", function};
             if (d.abortOnOverlap.load()) {
                 std::fprintf(stderr,
@@ -92,13 +96,25 @@ public:
             std::lock_guard<std::mutex> g(d.lock);
             d.seen.push_back(o);
         }
-        d.running.store(function);
+        if (!d.abortOnOverlap.load()) {
+            // Noted; now take turns, so that the detector's own test does not
+            // race on the modelled state it provokes.
+            turns.emplace(d.turn);
+        }
+        d.running.store(function, std::memory_order_relaxed);
         std::this_thread::sleep_for(kGlobalCallDwell);
     }
-    ~GlobalCall() { detector().inside.fetch_sub(1); }
+    ~GlobalCall()
+    {
+        turns.reset();
+        detector().inside.fetch_sub(1, std::memory_order_relaxed);
+    }
 
     GlobalCall(const GlobalCall &) = delete;
     GlobalCall &operator=(const GlobalCall &) = delete;
+
+private:
+    std::optional<std::unique_lock<std::mutex>> turns;
 };
 
 void record(Bus &b, const char *function, const hid_device *dev, const std::uint8_t *bytes,
@@ -167,6 +183,18 @@ char *copyString(const std::string &s)
     if (copy)
         std::memcpy(copy, s.c_str(), s.size() + 1);
     return copy;
+}
+
+// Like the real library: one process-wide error string that hid_init,
+// hid_exit, every enumeration and every open replace, with no lock of its own.
+// Two such calls on two threads race on it as they would there: a thread
+// sanitizer reports it, and without one it may be freed twice.
+wchar_t *globalError = nullptr;
+
+void setGlobalError(const wchar_t *text)
+{
+    std::free(globalError);
+    globalError = text ? wideCopy(text) : nullptr;
 }
 
 // Waits on the bus until `ready` holds, the handle dies or `timeoutMs` passes
@@ -311,8 +339,19 @@ std::vector<Overlap> overlaps()
 
 namespace {
 
+hid_device *openOnBus(const char *path);
+
 // hid_open_path without the overlap check, for hid_open, which is checked itself.
 hid_device *openPath(const char *path)
+{
+    setGlobalError(nullptr);
+    hid_device *dev = openOnBus(path);
+    if (!dev)
+        setGlobalError(L"Failed to open a device with path");
+    return dev;
+}
+
+hid_device *openOnBus(const char *path)
 {
     Bus &b = bus();
     std::lock_guard<std::mutex> g(b.lock);
@@ -353,18 +392,21 @@ extern "C" {
 int HID_API_EXPORT hid_init(void)
 {
     const hidsim::GlobalCall call("hid_init");
+    hidsim::setGlobalError(nullptr);
     return 0;
 }
 
 int HID_API_EXPORT hid_exit(void)
 {
     const hidsim::GlobalCall call("hid_exit");
+    hidsim::setGlobalError(nullptr);
     return 0;
 }
 
 struct hid_device_info HID_API_EXPORT *hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
     const hidsim::GlobalCall call("hid_enumerate");
+    hidsim::setGlobalError(nullptr);
     Bus &b = hidsim::bus();
     std::lock_guard<std::mutex> g(b.lock);
     hid_device_info *head = nullptr;
@@ -394,6 +436,8 @@ struct hid_device_info HID_API_EXPORT *hid_enumerate(unsigned short vendor_id, u
         }
     }
     hidsim::record(b, "hid_enumerate", nullptr, nullptr, 0, count);
+    if (!head)
+        hidsim::setGlobalError(L"No HID devices with requested VID/PID found in the system.");
     return head;
 }
 
@@ -579,7 +623,7 @@ int HID_API_EXPORT hid_read(hid_device *dev, unsigned char *data, size_t length)
 const wchar_t *HID_API_EXPORT hid_error(hid_device *)
 {
     const hidsim::GlobalCall call("hid_error");
-    return L"simulated keyboard";
+    return hidsim::globalError ? hidsim::globalError : L"Success";
 }
 
 } // extern "C"

@@ -122,7 +122,9 @@ struct Overlap
     std::string running;   // the call already inside
     std::string entering;  // the call that came in on top of it
 };
-void setAbortOnOverlap(bool abort);  // false: only remember them
+// false: only remember them, then let the overlapping calls take turns (for
+// the detector's own test; it hides the race from a thread sanitizer).
+void setAbortOnOverlap(bool abort);
 std::vector<Overlap> overlaps();     // since the last reset()
 
 } // namespace hidsim

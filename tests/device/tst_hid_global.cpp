@@ -54,15 +54,6 @@ bool involves(const std::vector<hidsim::Overlap> &seen, const std::string &funct
     });
 }
 
-// The first overlap seen, for a failure message.
-QByteArray firstOverlap()
-{
-    const auto seen = hidsim::overlaps();
-    if (seen.empty())
-        return {};
-    return QByteArray::fromStdString(seen.front().entering + " while " + seen.front().running);
-}
-
 } // namespace
 
 class TestHidGlobal : public QObject
@@ -70,12 +61,9 @@ class TestHidGlobal : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        hidsim::reset();
-        // A test failure names the overlap; elsewhere the process aborts.
-        hidsim::setAbortOnOverlap(false);
-    }
+    // An overlap aborts the process with both calls named, unless a test
+    // only wants them noted.
+    void init() { hidsim::reset(); }
     void cleanup() { hidsim::setAbortOnOverlap(true); }
 
     void simulatedBusCatchesOverlaps_data();
@@ -109,6 +97,7 @@ void TestHidGlobal::simulatedBusCatchesOverlaps()
 {
     QFETCH(QString, function);
     QFETCH(Step, call);
+    hidsim::setAbortOnOverlap(false);
     runTogether(call, enumerateDirectly, 200);
     const auto seen = hidsim::overlaps();
     QVERIFY(!seen.empty());
@@ -126,15 +115,15 @@ void TestHidGlobal::simulatedBusCatchesOverlaps()
 void TestHidGlobal::guardedCallsTakeTurns()
 {
     const Step openClose = [] { hidglobal::close(hidglobal::openPath("sim-hidraw0")); };
-    runTogether(openClose, enumerateGuarded, 200);
-    QVERIFY2(hidsim::overlaps().empty(), firstOverlap().constData());
+    runTogether(openClose, enumerateGuarded, 200);  // an overlap would abort here
     QCOMPARE(callsOf("hid_open_path").size(), std::size_t(200));
     QCOMPARE(callsOf("hid_enumerate").size(), std::size_t(200));
     QCOMPARE(hidsim::openHandleCount(), 0);
 }
 
 // Discovery on one thread, command reads on this one, writes on the pool and
-// the listener reopening its interface for every event, all at once.
+// the listener reopening its interface for every event, all at once; an
+// overlap would abort the process.
 void TestHidGlobal::deviceLayerTakesTurns()
 {
     Host host;
@@ -151,21 +140,22 @@ void TestHidGlobal::deviceLayerTakesTurns()
             hidsim::pushEvent(std::vector<std::uint8_t>(kEventReportSize, 1));
         }
     });
+    std::vector<int> written, read;
     for (uchar profile = 0; profile < 20; ++profile) {
         worker->hid_21H_SetCurrentProfile(profile % 10);
-        uchar read = 0xFF;
-        worker->hid_A1H_GetCurrentProfile(read);
-        QCOMPARE(read, uchar(profile % 10));
+        uchar answer = 0xFF;
+        worker->hid_A1H_GetCurrentProfile(answer);
+        written.push_back(profile % 10);
+        read.push_back(answer);
     }
     commandsDone = true;
     discovery.join();
+    QCOMPARE(read, written);
     worker->waitForWrites();
     // They did run side by side: discovery kept calling in, the listener took events.
     QVERIFY(callsOf("hid_enumerate").size() > 20);
     QTRY_VERIFY(host.refreshes > 0);
     worker->stopListening();
-
-    QVERIFY2(hidsim::overlaps().empty(), firstOverlap().constData());
 }
 
 QTEST_GUILESS_MAIN(TestHidGlobal)
