@@ -4,6 +4,7 @@
 
 #include "device/command_set.h"
 #include "device/log.h"
+#include "device/thread_handoff.h"
 
 #include <QtConcurrent>
 
@@ -27,7 +28,12 @@ void Hid_Thread::issueWrite(const commands::Command &c, const CommandReport &rep
     }
     const int n = c.dataLength;
     // Fire and forget: the link flag orders this transfer before the next command.
-    writeFuture = QtConcurrent::run([this, n] { sendCommand(n); });
+    handoff::release(&writeFuture);
+    writeFuture = QtConcurrent::run([this, n] {
+        handoff::acquire(&writeFuture);
+        sendCommand(n);
+        handoff::release(&writeFuture);
+    });
 }
 
 Hid_Thread::ReadOutcome Hid_Thread::issueRead(const commands::Command &c, const CommandReport &report,

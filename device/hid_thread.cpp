@@ -3,6 +3,7 @@
 #include "device/listener_host.h"
 #include "device/hid_global.h"
 #include "device/log.h"
+#include "device/thread_handoff.h"
 
 #include <QMutexLocker>
 #include <QSettings>
@@ -33,7 +34,13 @@ Hid_Thread::~Hid_Thread()
 {
     stopListening();
     // A write may still be running on the pool with our buffers and handle.
+    waitForWrites();
+}
+
+void Hid_Thread::waitForWrites()
+{
     writeFuture.waitForFinished();
+    handoff::acquire(&writeFuture);
 }
 
 void Hid_Thread::updateDevices(const QList<CatalogEntry> &catalog)
@@ -102,16 +109,22 @@ void Hid_Thread::swichCurDevice(uint did)
 
 void Hid_Thread::startListening(uint did)
 {
-    if (listening.exchange(false))
-        listenerFuture.waitForFinished();
+    stopListening();
     listening = true;
-    listenerFuture = QtConcurrent::run([this, did] { listenEvents(did); });
+    handoff::release(&listenerFuture);
+    listenerFuture = QtConcurrent::run([this, did] {
+        handoff::acquire(&listenerFuture);
+        listenEvents(did);
+        handoff::release(&listenerFuture);
+    });
 }
 
 void Hid_Thread::stopListening()
 {
-    if (listening.exchange(false))
+    if (listening.exchange(false)) {
         listenerFuture.waitForFinished();
+        handoff::acquire(&listenerFuture);
+    }
 }
 
 hid_device *Hid_Thread::openEventInterface(int index)
@@ -156,8 +169,14 @@ void Hid_Thread::listenEvents(uint did)
             for (std::size_t k = 0; k < EventReport::kLedTypeLength; ++k)
                 ledType.append(int(report.bytes[EventReport::kLedType + k]));
             // The profile store belongs to the GUI thread: write it there.
+            handoff::release(&owner);
             QMetaObject::invokeMethod(
-                this, [this, ledType] { deliverLighting(ledType); }, Qt::QueuedConnection);
+                this,
+                [this, ledType] {
+                    handoff::acquire(&owner);
+                    deliverLighting(ledType);
+                },
+                Qt::QueuedConnection);
         }
         if (eventHandle) {
             hidglobal::close(eventHandle);

@@ -53,7 +53,7 @@ public:
     int currentDeviceIndex() const { return currentDevice.load(); }
     bool isListening() const { return listening.load(); }
     // Blocks until the last write handed to the pool has ended.
-    void waitForWrites() { writeFuture.waitForFinished(); }
+    void waitForWrites();
 
     // Transport (the link, the command interface, the two transfer routines).
     bool acquireLink();

@@ -151,8 +151,11 @@ void TestListener::reportWithoutProfileStore()
     worker->setOwner(&host);
     worker->swichCurDevice(0);
     hidsim::pushEvent(lightingReport(1));
-    QTRY_VERIFY(std::any_of(callsOf("hid_read_timeout").begin(), callsOf("hid_read_timeout").end(),
-                            [](const hidsim::Call &c) { return c.result == 12; }));
+    const auto reportRead = [] {
+        const auto reads = callsOf("hid_read_timeout");
+        return std::any_of(reads.begin(), reads.end(), [](const hidsim::Call &c) { return c.result == 12; });
+    };
+    QTRY_VERIFY(reportRead());
     QTest::qWait(50);
     QCOMPARE(host.refreshes, 0);
     worker->stopListening();
