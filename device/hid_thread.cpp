@@ -169,14 +169,11 @@ void Hid_Thread::listenEvents(uint did)
             for (std::size_t k = 0; k < EventReport::kLedTypeLength; ++k)
                 ledType.append(int(report.bytes[EventReport::kLedType + k]));
             // The profile store belongs to the GUI thread: write it there.
-            handoff::release(&owner);
-            QMetaObject::invokeMethod(
-                this,
-                [this, ledType] {
-                    handoff::acquire(&owner);
-                    deliverLighting(ledType);
-                },
-                Qt::QueuedConnection);
+            {
+                std::lock_guard<std::mutex> held(lightingLock);
+                pendingLighting.append(ledType);
+            }
+            QMetaObject::invokeMethod(this, "deliverLighting", Qt::QueuedConnection);
         }
         if (eventHandle) {
             hidglobal::close(eventHandle);
@@ -185,8 +182,15 @@ void Hid_Thread::listenEvents(uint did)
     }
 }
 
-void Hid_Thread::deliverLighting(const QVariantList &ledType)
+void Hid_Thread::deliverLighting()
 {
+    QVariantList ledType;
+    {
+        std::lock_guard<std::mutex> held(lightingLock);
+        if (pendingLighting.isEmpty())
+            return;
+        ledType = pendingLighting.takeFirst();
+    }
     if (!owner)
         return;
     QSettings *store = owner->currentProfileStore();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 struct hid_device_;
 typedef struct hid_device_ hid_device;
@@ -125,7 +126,8 @@ private:
     bool beginTransfer(int index, int n, quint32 &reportLength);
     bool finishTransfer(bool result);
     bool releaseLink(bool result);
-    void deliverLighting(const QVariantList &ledType);
+    // One lighting report from the listener, on the GUI thread.
+    Q_INVOKABLE void deliverLighting();
 
     ListenerHost *owner = nullptr;
     QList<DeviceEntry> devices;
@@ -137,6 +139,8 @@ private:
     std::atomic<bool> linkFree{true};
     std::atomic<bool> listening{false};
     QFuture<void> listenerFuture;
+    std::mutex lightingLock;                 // guards pendingLighting
+    QList<QVariantList> pendingLighting;     // reports on their way to the GUI thread
     QFuture<void> writeFuture;    // the last write on the pool; awaited only at destruction
     CommandReport commandReport;
     CommandReport answerReport;
