@@ -179,12 +179,17 @@ void TestSoundBoard::repeatedClickRestarts()
     SoundBoard board;
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(4);
+    QTRY_VERIFY_WITH_TIMEOUT(board.isPlaying(4), 5000);
     QTest::qWait(400);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     board.play(4);
-    // Restarted from its beginning: the end comes 600 ms after the second call.
-    QTest::qWait(350);
-    QVERIFY(finished.isEmpty());
+    // Restarted from its beginning: the whole 600 ms play out after the
+    // second call (a load only makes that later), where the first would have
+    // ended about 200 ms after it.
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
+    QVERIFY2(sinceSecond.elapsed() >= 500, qPrintable(QString::number(sinceSecond.elapsed())));
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestSoundBoard::brokenFileIsSilent()
