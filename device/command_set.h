@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 // The keyboard's commands as data. For each code: its direction, the length
 // of the data phase that follows the feature report, the seven parameter
@@ -114,12 +115,14 @@ inline constexpr Command kTable[] = {
     {0xB0, Direction::Read, 64, kPlain, fields()},
 };
 
-constexpr const Command *find(quint8 code)
+// The position of `code` in the table, -1 when it is missing. (An index, not
+// a pointer: GCC's sanitizers make pointer comparisons non-constant.)
+constexpr int indexOf(quint8 code)
 {
-    for (const Command &c : kTable)
-        if (c.code == code)
-            return &c;
-    return nullptr;
+    for (std::size_t i = 0; i < std::size(kTable); ++i)
+        if (kTable[i].code == code)
+            return int(i);
+    return -1;
 }
 
 namespace detail {
@@ -136,8 +139,9 @@ constexpr bool fieldsFit(const Fields &f)
 
 constexpr bool tableIsSound()
 {
-    for (const Command &c : kTable) {
-        if (find(c.code) != &c)  // each code once
+    for (std::size_t i = 0; i < std::size(kTable); ++i) {
+        const Command &c = kTable[i];
+        if (indexOf(c.code) != int(i))  // each code once
             return false;
         if ((c.code < 0x80) != (c.direction == Direction::Write))
             return false;
@@ -158,8 +162,8 @@ static_assert(tableIsSound(), "a command of the table contradicts itself");
 template <quint8 Code>
 constexpr const Command &get()
 {
-    static_assert(find(Code) != nullptr, "command code missing from the table");
-    return *find(Code);
+    static_assert(indexOf(Code) >= 0, "command code missing from the table");
+    return kTable[indexOf(Code)];
 }
 
 // The command report of `Code` with the slot's arguments in their fields.
