@@ -8,7 +8,7 @@ ComboKeyTable &ComboKeyTable::instance()
 
 void ComboKeyTable::set(int position, std::uint8_t code0, std::uint8_t code1)
 {
-    if (position < 0 || position >= kPositions)
+    if (position < 0 || position >= HardwareDefinition::kMatrixPositions)
         return;
     bytes[2 * position] = code0;
     bytes[2 * position + 1] = code1;
@@ -16,7 +16,7 @@ void ComboKeyTable::set(int position, std::uint8_t code0, std::uint8_t code1)
 
 unsigned ComboKeyTable::get(int position) const
 {
-    if (position < 0 || position >= kPositions)
+    if (position < 0 || position >= HardwareDefinition::kMatrixPositions)
         return 0;
     return unsigned(bytes[2 * position]) | (unsigned(bytes[2 * position + 1]) << 8);
 }

@@ -1,6 +1,7 @@
 #include "bridge/device_facade.h"
 
 #include "bridge/profile_source.h"
+#include "data/hardware_definition.h"
 #include "device/hid_thread.h"
 
 #include <QSettings>
@@ -19,8 +20,7 @@ constexpr int kReportRateDevice = 1;
 
 constexpr int kPaletteEntries = 21;     // seven colours, R G B each
 constexpr int kPaletteBuffer = 64;
-constexpr int kMatrixPositions = 128;
-constexpr int kPictureEntries = 4 * kMatrixPositions;  // mode, R, G, B per key
+constexpr int kPictureEntries = 4 * HardwareDefinition::kMatrixPositions;  // mode, R, G, B per key
 constexpr uchar kSaveWithoutSending = 255;
 
 QVariantList zeros(int count)
@@ -141,8 +141,8 @@ void DeviceFacade::setUserPicture(uchar index, uchar option, const QVariantList 
         return;
     // One plane per component: the mode bytes as they are, then red, green
     // and blue scaled to the keyboard's range. Missing entries count as 0.
-    std::array<std::array<uchar, kMatrixPositions>, 4> planes{};
-    for (int k = 0; k < kMatrixPositions; ++k) {
+    std::array<std::array<uchar, HardwareDefinition::kMatrixPositions>, 4> planes{};
+    for (int k = 0; k < HardwareDefinition::kMatrixPositions; ++k) {
         planes[0][k] = static_cast<uchar>(src512.value(4 * k).toInt());
         for (int c = 1; c < 4; ++c)
             planes[c][k] = scaleColour(src512.value(4 * k + c));
@@ -218,10 +218,10 @@ QVariantList DeviceFacade::ledType() const
 
 QVariantList DeviceFacade::keyMatrix() const
 {
-    std::array<uchar, 2 * kMatrixPositions> buffer{};
+    std::array<uchar, 2 * HardwareDefinition::kMatrixPositions> buffer{};
     if (worker) {
         worker->hid_8CH_GetKeyMatrix_1(buffer.data());
-        worker->hid_8DH_GetKeyMatrix_2(buffer.data() + kMatrixPositions);
+        worker->hid_8DH_GetKeyMatrix_2(buffer.data() + HardwareDefinition::kMatrixPositions);
     }
     QVariantList out;
     out.reserve(int(buffer.size()));

@@ -2,6 +2,7 @@
 
 #include "bridge/combo_key_table.h"
 #include "bridge/device_facade.h"
+#include "data/hardware_definition.h"
 #include "device/hid_thread.h"
 
 #include <QSettings>
@@ -29,8 +30,8 @@ QVariantList KeyMatrix::keyDefine(const QVariant &matrixId) const
 
 void KeyMatrix::setKeyMatrix(const QVariantList &src256)
 {
-    std::array<uchar, 2 * kPositions> buffer{};
-    for (int m = 0; m < kPositions; ++m) {
+    std::array<uchar, 2 * HardwareDefinition::kMatrixPositions> buffer{};
+    for (int m = 0; m < HardwareDefinition::kMatrixPositions; ++m) {
         // A short list counts its missing items as 0.
         const QVariant low = src256.value(2 * m, 0);
         const QVariant high = src256.value(2 * m + 1, 0);
@@ -40,7 +41,7 @@ void KeyMatrix::setKeyMatrix(const QVariantList &src256)
     }
     if (Hid_Thread *worker = facade.deviceWorker()) {
         worker->hid_0CH_SetKeyMatrix_1(buffer.data());
-        worker->hid_0DH_SetKeyMatrix_2(buffer.data() + kPositions);
+        worker->hid_0DH_SetKeyMatrix_2(buffer.data() + HardwareDefinition::kMatrixPositions);
     }
 }
 
@@ -53,12 +54,12 @@ void KeyMatrix::setComboKey(uchar keyID, uchar code0, uchar code1, bool isSave)
     }
     // The whole table, whatever the other arguments say.
     const ComboKeyTable::Bytes bytes = table.data();
-    for (int k = 0; k < kPositions; ++k)
+    for (int k = 0; k < HardwareDefinition::kMatrixPositions; ++k)
         facade.store(comboKeyKey(k), QVariantList{int(bytes[2 * k]), int(bytes[2 * k + 1])});
     if (Hid_Thread *worker = facade.deviceWorker()) {
         ComboKeyTable::Bytes sent = bytes;
         worker->hid_1CH_SetKeyMatrix_1(sent.data());
-        worker->hid_1DH_SetKeyMatrix_2(sent.data() + kPositions);
+        worker->hid_1DH_SetKeyMatrix_2(sent.data() + HardwareDefinition::kMatrixPositions);
     }
 }
 
@@ -69,7 +70,7 @@ void KeyMatrix::loadComboKeys(bool isRecovery)
         table.clear();
         return;
     }
-    for (int k = 0; k < kPositions; ++k) {
+    for (int k = 0; k < HardwareDefinition::kMatrixPositions; ++k) {
         const QVariantList pair = facade.storedList(comboKeyKey(k));
         table.set(k, static_cast<uchar>(pair.value(0).toInt()),
                   static_cast<uchar>(pair.value(1).toInt()));

@@ -5,14 +5,12 @@
 class DeviceFacade;
 
 // The key assignments of the active profile and its combination keys. A
-// matrix of 128 positions is 256 bytes (low byte, high byte per position) and
+// matrix of HardwareDefinition::kMatrixPositions positions is 256 bytes (low byte, high byte per position) and
 // travels to the keyboard in two 128-byte halves, the profile keys always
 // written before the first half is sent.
 class KeyMatrix
 {
 public:
-    static constexpr int kPositions = 128;
-
     explicit KeyMatrix(DeviceFacade &facade);
 
     QVariantList keyDefine(const QVariant &matrixId) const;

@@ -6,21 +6,6 @@
 #include "bridge/view_data.h"
 
 #include <QFile>
-#include <QStandardPaths>
-
-namespace {
-
-QString desktopFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
-QString picturesFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-}
-
-} // namespace
 
 QString myQQuickView::windowTitleFromConfig() const
 {
@@ -87,7 +72,7 @@ void myQQuickView::saveProfile(int profile)
 {
     if (!data->profiles.isValidIndex(profile))
         return;
-    const QString chosen = dialogs->saveFileName(this, tr("Save File"), desktopFolder(),
+    const QString chosen = dialogs->saveFileName(this, tr("Save File"), UserDialogs::desktopFolder(),
                                                  tr("Profile(*.pf)"));
     if (chosen.isEmpty())
         return;
@@ -98,7 +83,7 @@ void myQQuickView::loadProfile(int profile)
 {
     if (!data->profiles.isValidIndex(profile))
         return;
-    const QString chosen = dialogs->openFileName(this, tr("Open File"), desktopFolder(),
+    const QString chosen = dialogs->openFileName(this, tr("Open File"), UserDialogs::desktopFolder(),
                                                  tr("Profile(*.pf)"));
     if (chosen.isEmpty())
         return;
@@ -117,7 +102,7 @@ QVariant myQQuickView::loadDefaultProfile(QString key)
 
 QString myQQuickView::getCustomFilePath()
 {
-    const QString chosen = dialogs->openFileName(this, tr("Open File"), picturesFolder(),
+    const QString chosen = dialogs->openFileName(this, tr("Open File"), UserDialogs::picturesFolder(),
                                                  tr("Image Files(*.png)"));
     if (chosen.isEmpty())
         return QString();

@@ -7,20 +7,9 @@
 #include "data/macro_encoder.h"
 #include "device/hid_thread.h"
 
-#include <QStandardPaths>
-
-namespace {
-
-QString desktopFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
-} // namespace
-
 void myQQuickView::loadMacroIniFromFile(QVariant name)
 {
-    const QString chosen = dialogs->openFileName(this, tr("Open File"), desktopFolder(),
+    const QString chosen = dialogs->openFileName(this, tr("Open File"), UserDialogs::desktopFolder(),
                                                  tr("Macro(*.mc)"));
     // The library leaves a macro that does not exist alone.
     if (!chosen.isEmpty())
@@ -31,7 +20,7 @@ void myQQuickView::saveMacroIniToFile(QVariant name)
 {
     if (!data->macros.macroExists(name))
         return;  // no such macro: no dialog
-    const QString chosen = dialogs->saveFileName(this, tr("Save File"), desktopFolder(),
+    const QString chosen = dialogs->saveFileName(this, tr("Save File"), UserDialogs::desktopFolder(),
                                                  tr("Macro(*.mc)"));
     if (!chosen.isEmpty())
         data->macros.saveMacroIniToFile(name, chosen);

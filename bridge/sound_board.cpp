@@ -136,20 +136,6 @@ void SoundBoard::clearAll()
         clear(i);
 }
 
-QUrl SoundBoard::sourceOf(int index) const
-{
-    if (index < 0 || index >= kSoundCount || !channels[index].media)
-        return {};
-    return channels[index].media->source();
-}
-
-bool SoundBoard::isPlaying(int index) const
-{
-    if (index < 0 || index >= kSoundCount || !channels[index].media)
-        return false;
-    return channels[index].media->playbackState() == QMediaPlayer::PlayingState;
-}
-
 void SoundBoard::playerFinished(int index)
 {
     emit finished(index);

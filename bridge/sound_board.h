@@ -39,9 +39,6 @@ public:
 
     // The file of sound `index`, relative to the executable's folder.
     static QString fileOf(int index);
-    // What player `index` is set to play, empty when cleared or never used.
-    QUrl sourceOf(int index) const;
-    bool isPlaying(int index) const;
 
 signals:
     // After a player has played its source to the end; for diagnostics.

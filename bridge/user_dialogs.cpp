@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 QString NativeDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                     const QString &filter)
@@ -18,4 +19,14 @@ QString NativeDialogs::saveFileName(QWidget *parent, const QString &caption, con
 void NativeDialogs::warn(const QString &title, const QString &text)
 {
     QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+}
+
+QString UserDialogs::desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString UserDialogs::picturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }

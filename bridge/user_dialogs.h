@@ -17,6 +17,11 @@ public:
                                  const QString &filter) = 0;
     // A warning box with no parent and one OK button.
     virtual void warn(const QString &title, const QString &text) = 0;
+
+    // Where the file choosers start: the desktop for profiles and macros,
+    // the pictures folder for pictures.
+    static QString desktopFolder();
+    static QString picturesFolder();
 };
 
 // The platform's standard dialogs.

@@ -1,29 +1,20 @@
-// The command slots: every one takes the link, fills the reports from the
-// command table and either hands a write to the pool or carries a read out.
+// The command slots: every one builds its report from the command table,
+// takes the link and either hands a write to the pool or carries a read out.
 #include "device/hid_thread.h"
 
 #include "device/command_set.h"
 #include "device/log.h"
+#include "device/thread_handoff.h"
 
 #include <QtConcurrent>
 
 #include <cstring>
 
-namespace {
-
 using commands::Direction;
+using commands::Prefill;
 
-CommandReport plain(quint8 code)
+void Hid_Thread::issueWrite(const commands::Command &c, const CommandReport &report, const uchar *block)
 {
-    return CommandReport::withParams(code);
-}
-
-} // namespace
-
-void Hid_Thread::issueWrite(const CommandReport &report, const uchar *block)
-{
-    const commands::Command &c = commands::get(report.code());
-    Q_ASSERT(c.direction == Direction::Write);
     if (!acquireLink()) {
         qCDebug(lcDevice, "cmd Failed %02X", c.code);
         return;
@@ -37,14 +28,17 @@ void Hid_Thread::issueWrite(const CommandReport &report, const uchar *block)
     }
     const int n = c.dataLength;
     // Fire and forget: the link flag orders this transfer before the next command.
-    writeFuture = QtConcurrent::run([this, n] { sendCommand(n); });
+    handoff::release(&writeFuture);
+    writeFuture = QtConcurrent::run([this, n] {
+        handoff::acquire(&writeFuture);
+        sendCommand(n);
+        handoff::release(&writeFuture);
+    });
 }
 
-Hid_Thread::ReadOutcome Hid_Thread::issueRead(const CommandReport &report,
+Hid_Thread::ReadOutcome Hid_Thread::issueRead(const commands::Command &c, const CommandReport &report,
                                               const CommandReport &prefill, uchar *block)
 {
-    const commands::Command &c = commands::get(report.code());
-    Q_ASSERT(c.direction == Direction::Read);
     if (!acquireLink()) {
         qCDebug(lcDevice, "cmd Failed");
         return ReadOutcome::NoLink;
@@ -61,152 +55,174 @@ Hid_Thread::ReadOutcome Hid_Thread::issueRead(const CommandReport &report,
     return ok ? ReadOutcome::Done : ReadOutcome::Failed;
 }
 
+template <quint8 Code, typename... Args>
+void Hid_Thread::write(const uchar *block, Args... args)
+{
+    constexpr const commands::Command &c = commands::get<Code>();
+    static_assert(c.direction == Direction::Write);
+    issueWrite(c, commands::report<Code>(args...), block);
+}
+
+// A read without a data phase: its results land in `outputs`, one per answer
+// field, unless the link could not be had.
+template <quint8 Code, typename... Out>
+Hid_Thread::ReadOutcome Hid_Thread::readFields(Out &...outputs)
+{
+    constexpr const commands::Command &c = commands::get<Code>();
+    static_assert(c.direction == Direction::Read && c.dataLength == 0);
+    static_assert(sizeof...(Out) == c.answer.count, "one output per answer field");
+    const std::array<uchar *, sizeof...(Out)> out{&outputs...};
+    const CommandReport request = commands::report<Code>();
+    CommandReport prefill = request;
+    if (c.prefill == Prefill::Outputs) {
+        for (std::size_t k = 0; k < out.size(); ++k)
+            prefill.param(c.answer.at[k]) = *out[k];
+    }
+    const ReadOutcome r = issueRead(c, request, prefill, nullptr);
+    if (r != ReadOutcome::NoLink) {
+        for (std::size_t k = 0; k < out.size(); ++k)
+            *out[k] = answerReport.param(c.answer.at[k]);
+    }
+    return r;
+}
+
+// A read whose results are its data phase, into the caller's block.
+template <quint8 Code, typename... Args>
+Hid_Thread::ReadOutcome Hid_Thread::readBlock(uchar *block, Args... args)
+{
+    constexpr const commands::Command &c = commands::get<Code>();
+    static_assert(c.direction == Direction::Read && c.dataLength > 0 && c.answer.count == 0);
+    static_assert(c.prefill == Prefill::Request);
+    const CommandReport request = commands::report<Code>(args...);
+    return issueRead(c, request, request, block);
+}
+
 // ---- writes -------------------------------------------------------------
 
 void Hid_Thread::hid_02H_SetKeyboardoption(uchar byte1, uchar byte2, uchar byte3)
 {
-    issueWrite(CommandReport::withParams(0x02, byte1, byte2, byte3), nullptr);
+    write<0x02>(nullptr, byte1, byte2, byte3);
 }
 
 void Hid_Thread::hid_04H_SetButtonSensitivity(uchar sens1)
 {
-    issueWrite(CommandReport::withParams(0x04, sens1), nullptr);
+    write<0x04>(nullptr, sens1);
 }
 
 void Hid_Thread::hid_08H_SetLEDType(uchar type, uchar brightness, uchar speed, uchar direction,
                                     uchar color, uchar bl0, uchar bl1)
 {
-    issueWrite(CommandReport::withPayload(0x08, {type, brightness, speed, direction, color, bl0, bl1}),
-               nullptr);
+    write<0x08>(nullptr, type, brightness, speed, direction, color, bl0, bl1);
 }
 
 void Hid_Thread::hid_09H_StopMacroSending()
 {
-    issueWrite(CommandReport::withParams(0x09, 0xAA, 0xCC, 0xEE), nullptr);
+    write<0x09>(nullptr);
 }
 
 void Hid_Thread::hid_0CH_SetKeyMatrix_1(uchar *src128)
 {
-    issueWrite(plain(0x0C), src128);
+    write<0x0C>(src128);
 }
 
 void Hid_Thread::hid_0DH_SetKeyMatrix_2(uchar *src128)
 {
-    issueWrite(plain(0x0D), src128);
+    write<0x0D>(src128);
 }
 
 void Hid_Thread::hid_0FH_SetISPBootLoader()
 {
-    issueWrite(CommandReport::withPayload(0x0F, {0xAA, 0x55, 0xCC, 0x33, 0xBB, 0x99, 0xEE}), nullptr);
+    write<0x0F>(nullptr);
 }
 
 void Hid_Thread::hid_10H_SetMacroKey(uchar macroId, uchar *src128)
 {
-    issueWrite(CommandReport::withParams(0x10, 0x00, macroId), src128);
+    write<0x10>(src128, macroId);
 }
 
 void Hid_Thread::hid_12H_SetUserPicture(uchar index, uchar colorIndex, uchar *src128)
 {
-    issueWrite(CommandReport::withParams(0x12, 0x00, index, colorIndex), src128);
+    write<0x12>(src128, index, colorIndex);
 }
 
 void Hid_Thread::hid_13H_SetRecoveryData()
 {
-    issueWrite(CommandReport::withParams(0x13, 0xFF, 0x1F), nullptr);
+    write<0x13>(nullptr);
 }
 
 void Hid_Thread::hid_21H_SetCurrentProfile(uchar profileId)
 {
-    issueWrite(CommandReport::withParams(0x21, profileId), nullptr);
+    write<0x21>(nullptr, profileId);
 }
 
 void Hid_Thread::hid_30H_SetSevenColor(uchar *src64)
 {
-    issueWrite(plain(0x30), src64);
+    write<0x30>(src64);
 }
 
 void Hid_Thread::hid_1CH_SetKeyMatrix_1(uchar *src128)
 {
-    issueWrite(plain(0x1C), src128);
+    write<0x1C>(src128);
 }
 
 void Hid_Thread::hid_1DH_SetKeyMatrix_2(uchar *src128)
 {
-    issueWrite(plain(0x1D), src128);
+    write<0x1D>(src128);
 }
 
 // ---- reads ----------------------------------------------------------------
 
 void Hid_Thread::hid_80H_GetFWVersion(ushort &version, uchar &mode_UsUk)
 {
-    if (issueRead(plain(0x80), plain(0x80), nullptr) != ReadOutcome::Done)
+    uchar high = 0, low = 0, modeByte = 0;
+    if (readFields<0x80>(high, low, modeByte) != ReadOutcome::Done)
         return;  // unlike the other reads, a failure leaves both outputs alone
-    version = static_cast<ushort>(answerReport[2] * 256 + answerReport[3]);
-    mode_UsUk = static_cast<uchar>((answerReport[4] >> 1) & 3);
+    version = static_cast<ushort>(high * 256 + low);
+    mode_UsUk = static_cast<uchar>((modeByte >> 1) & 3);
 }
 
 void Hid_Thread::hid_82H_GetKeyboardoption(uchar &byte1, uchar &byte2, uchar &byte3)
 {
-    if (issueRead(plain(0x82), CommandReport::withParams(0x82, byte1, byte2, byte3), nullptr)
-        == ReadOutcome::NoLink)
-        return;
-    byte1 = answerReport[2];
-    byte2 = answerReport[3];
-    byte3 = answerReport[4];
+    readFields<0x82>(byte1, byte2, byte3);
 }
 
 void Hid_Thread::hid_84H_GetButtonSensitivity(uchar &sens1)
 {
-    if (issueRead(plain(0x84), CommandReport::withParams(0x84, sens1), nullptr) == ReadOutcome::NoLink)
-        return;
-    sens1 = answerReport[2];
+    readFields<0x84>(sens1);
 }
 
 bool Hid_Thread::hid_88H_GetLEDType(uchar &type, uchar &brightness, uchar &speed, uchar &direction,
                                     uchar &color, uchar &bl0, uchar &bl1)
 {
-    const ReadOutcome r = issueRead(
-        plain(0x88),
-        CommandReport::withPayload(0x88, {type, brightness, speed, direction, color, bl0, bl1}),
-        nullptr);
-    if (r == ReadOutcome::NoLink)
-        return false;
-    uchar *const out[] = {&type, &brightness, &speed, &direction, &color, &bl0, &bl1};
-    for (std::size_t k = 0; k < 7; ++k)
-        *out[k] = answerReport[2 + k];
-    return r == ReadOutcome::Done;
+    return readFields<0x88>(type, brightness, speed, direction, color, bl0, bl1) == ReadOutcome::Done;
 }
 
 void Hid_Thread::hid_8CH_GetKeyMatrix_1(uchar *src128)
 {
-    issueRead(plain(0x8C), plain(0x8C), src128);
+    readBlock<0x8C>(src128);
 }
 
 void Hid_Thread::hid_8DH_GetKeyMatrix_2(uchar *src128)
 {
-    issueRead(plain(0x8D), plain(0x8D), src128);
+    readBlock<0x8D>(src128);
 }
 
 void Hid_Thread::hid_90H_GetMacroKey(uchar macroId, uchar *src128)
 {
-    const CommandReport report = CommandReport::withParams(0x90, 0x00, macroId);
-    issueRead(report, report, src128);
+    readBlock<0x90>(src128, macroId);
 }
 
 void Hid_Thread::hid_92H_GetUserPicture(uchar index, uchar colorIndex, uchar *src128)
 {
-    const CommandReport report = CommandReport::withParams(0x92, 0x00, index, colorIndex);
-    issueRead(report, report, src128);
+    readBlock<0x92>(src128, index, colorIndex);
 }
 
 void Hid_Thread::hid_A1H_GetCurrentProfile(uchar &profileId)
 {
-    if (issueRead(plain(0xA1), plain(0xA1), nullptr) == ReadOutcome::NoLink)
-        return;
-    profileId = answerReport[2];
+    readFields<0xA1>(profileId);
 }
 
 bool Hid_Thread::hid_B0H_GetSevenColor(uchar *src64)
 {
-    return issueRead(plain(0xB0), plain(0xB0), src64) == ReadOutcome::Done;
+    return readBlock<0xB0>(src64) == ReadOutcome::Done;
 }

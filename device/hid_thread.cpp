@@ -1,7 +1,9 @@
 #include "device/hid_thread.h"
 
 #include "device/listener_host.h"
+#include "device/hid_global.h"
 #include "device/log.h"
+#include "device/thread_handoff.h"
 
 #include <QMutexLocker>
 #include <QSettings>
@@ -32,7 +34,13 @@ Hid_Thread::~Hid_Thread()
 {
     stopListening();
     // A write may still be running on the pool with our buffers and handle.
+    waitForWrites();
+}
+
+void Hid_Thread::waitForWrites()
+{
     writeFuture.waitForFinished();
+    handoff::acquire(&writeFuture);
 }
 
 void Hid_Thread::updateDevices(const QList<CatalogEntry> &catalog)
@@ -47,7 +55,7 @@ void Hid_Thread::updateDevices(const QList<CatalogEntry> &catalog)
 
         QByteArray commandCandidate;
         QByteArray eventCandidate;
-        hid_device_info *found = hid_enumerate(c.vid, c.pid);
+        hid_device_info *found = hidglobal::enumerate(c.vid, c.pid);
         for (const hid_device_info *d = found; d; d = d->next) {
             const QByteArray path(d->path ? d->path : "");
             if (d->usage_page == c.usagePage && d->usage == c.usage)
@@ -57,7 +65,7 @@ void Hid_Thread::updateDevices(const QList<CatalogEntry> &catalog)
             if (!commandCandidate.isEmpty() && !eventCandidate.isEmpty())
                 fresh[0] = DeviceEntry{0, c.name, commandCandidate, eventCandidate, c.reportLength};
         }
-        hid_free_enumeration(found);
+        hidglobal::freeEnumeration(found);
     }
 
     QMutexLocker lock(&devicesLock);
@@ -111,16 +119,22 @@ void Hid_Thread::swichCurDevice(uint did)
 
 void Hid_Thread::startListening(uint did)
 {
-    if (listening.exchange(false))
-        listenerFuture.waitForFinished();
+    stopListening();
     listening = true;
-    listenerFuture = QtConcurrent::run([this, did] { listenEvents(did); });
+    handoff::release(&listenerFuture);
+    listenerFuture = QtConcurrent::run([this, did] {
+        handoff::acquire(&listenerFuture);
+        listenEvents(did);
+        handoff::release(&listenerFuture);
+    });
 }
 
 void Hid_Thread::stopListening()
 {
-    if (listening.exchange(false))
+    if (listening.exchange(false)) {
         listenerFuture.waitForFinished();
+        handoff::acquire(&listenerFuture);
+    }
 }
 
 hid_device *Hid_Thread::openEventInterface(int index)
@@ -129,10 +143,10 @@ hid_device *Hid_Thread::openEventInterface(int index)
     if (!lookupPath(index, Interface::Event, target))
         return nullptr;
     if (eventHandle) {
-        hid_close(eventHandle);
+        hidglobal::close(eventHandle);
         eventHandle = nullptr;
     }
-    hid_device *handle = hid_open_path(target.path.constData());
+    hid_device *handle = hidglobal::openPath(target.path.constData());
     if (!handle) {
         forgetPath(index, Interface::Event, target.generation);
         return nullptr;
@@ -165,18 +179,28 @@ void Hid_Thread::listenEvents(uint did)
             for (std::size_t k = 0; k < EventReport::kLedTypeLength; ++k)
                 ledType.append(int(report.bytes[EventReport::kLedType + k]));
             // The profile store belongs to the GUI thread: write it there.
-            QMetaObject::invokeMethod(
-                this, [this, ledType] { deliverLighting(ledType); }, Qt::QueuedConnection);
+            {
+                std::lock_guard<std::mutex> held(lightingLock);
+                pendingLighting.append(ledType);
+            }
+            QMetaObject::invokeMethod(this, "deliverLighting", Qt::QueuedConnection);
         }
         if (eventHandle) {
-            hid_close(eventHandle);
+            hidglobal::close(eventHandle);
             eventHandle = nullptr;
         }
     }
 }
 
-void Hid_Thread::deliverLighting(const QVariantList &ledType)
+void Hid_Thread::deliverLighting()
 {
+    QVariantList ledType;
+    {
+        std::lock_guard<std::mutex> held(lightingLock);
+        if (pendingLighting.isEmpty())
+            return;
+        ledType = pendingLighting.takeFirst();
+    }
     if (!owner)
         return;
     QSettings *store = owner->currentProfileStore();

@@ -11,11 +11,15 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 struct hid_device_;
 typedef struct hid_device_ hid_device;
 
 class ListenerHost;
+namespace commands {
+struct Command;
+}
 
 // The single owner of the link to the keyboard: the device list built by
 // discovery, the HID handles, the report buffers, the link flag, the command
@@ -53,7 +57,7 @@ public:
     bool currentDeviceHasPaths(bool andEvent = true) const;
     bool isListening() const { return listening.load(); }
     // Blocks until the last write handed to the pool has ended.
-    void waitForWrites() { writeFuture.waitForFinished(); }
+    void waitForWrites();
 
     // Transport (the link, the command interface, the two transfer routines).
     bool acquireLink();
@@ -99,9 +103,16 @@ public slots:
 private:
     enum class ReadOutcome { NoLink, Failed, Done };
 
-    // The common shape of every command slot.
-    void issueWrite(const CommandReport &report, const uchar *block);
-    ReadOutcome issueRead(const CommandReport &report, const CommandReport &prefill, uchar *block);
+    // The common shapes of the command slots, from the command table (commands.cpp).
+    template <quint8 Code, typename... Args>
+    void write(const uchar *block, Args... args);
+    template <quint8 Code, typename... Out>
+    ReadOutcome readFields(Out &...outputs);
+    template <quint8 Code, typename... Args>
+    ReadOutcome readBlock(uchar *block, Args... args);
+    void issueWrite(const commands::Command &c, const CommandReport &report, const uchar *block);
+    ReadOutcome issueRead(const commands::Command &c, const CommandReport &report,
+                          const CommandReport &prefill, uchar *block);
 
     // Looks up a path of device entry `index` under the list lock; `generation`
     // tells later whether the list was replaced in between.
@@ -118,7 +129,8 @@ private:
     bool beginTransfer(int index, int n, quint32 &reportLength);
     bool finishTransfer(bool result);
     bool releaseLink(bool result);
-    void deliverLighting(const QVariantList &ledType);
+    // One lighting report from the listener, on the GUI thread.
+    Q_INVOKABLE void deliverLighting();
 
     ListenerHost *owner = nullptr;
     QList<DeviceEntry> devices;
@@ -130,6 +142,8 @@ private:
     std::atomic<bool> linkFree{true};
     std::atomic<bool> listening{false};
     QFuture<void> listenerFuture;
+    std::mutex lightingLock;                 // guards pendingLighting
+    QList<QVariantList> pendingLighting;     // reports on their way to the GUI thread
     QFuture<void> writeFuture;    // the last write on the pool; awaited only at destruction
     CommandReport commandReport;
     CommandReport answerReport;

@@ -16,34 +16,37 @@ constexpr quint8 kReportId = 0x00;
 constexpr std::array<quint8, 3> kCommandTrailer{0x55, 0xAA, 0x00};
 
 // The 9-byte feature report of one command (sent), or the keyboard's answer
-// to it (read back): report ID, command code, then seven bytes that most
-// commands use as four parameters followed by kCommandTrailer. The lighting
-// type and the boot loader switch fill all seven with bytes of their own.
+// to it (read back): report ID, command code, then seven parameter bytes.
+// Most commands use four parameters followed by kCommandTrailer; the
+// lighting type and the boot loader switch fill all seven with bytes of
+// their own. An answer carries the keyboard's values from the first
+// parameter on.
 struct CommandReport
 {
     static constexpr std::size_t kCode = 1;
     static constexpr std::size_t kFirstParam = 2;
-    static constexpr std::size_t kTrailer = 6;
+    static constexpr std::size_t kParamCount = kFeatureReportSize - kFirstParam;
+    static constexpr std::size_t kTrailer = 6;  // where kCommandTrailer starts, when there is one
 
     std::array<quint8, kFeatureReportSize> bytes{};
 
-    static CommandReport withParams(quint8 code, quint8 p2 = 0, quint8 p3 = 0,
-                                    quint8 p4 = 0, quint8 p5 = 0)
+    static CommandReport make(quint8 code, const std::array<quint8, kParamCount> &params)
     {
-        return {{kReportId, code, p2, p3, p4, p5,
-                 kCommandTrailer[0], kCommandTrailer[1], kCommandTrailer[2]}};
-    }
-    static CommandReport withPayload(quint8 code, const std::array<quint8, 7> &p)
-    {
-        return {{kReportId, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6]}};
+        CommandReport r;
+        r.bytes[0] = kReportId;
+        r.bytes[kCode] = code;
+        for (std::size_t k = 0; k < kParamCount; ++k)
+            r.bytes[kFirstParam + k] = params[k];
+        return r;
     }
 
-    // A[k] of an answer: A[0] is the report ID, the keyboard's values start at A[2].
-    quint8 operator[](std::size_t k) const { return bytes[k]; }
     quint8 code() const { return bytes[kCode]; }
+    quint8 param(std::size_t k) const { return bytes.at(kFirstParam + k); }
+    quint8 &param(std::size_t k) { return bytes.at(kFirstParam + k); }
     quint8 *data() { return bytes.data(); }
     const quint8 *data() const { return bytes.data(); }
 };
+static_assert(CommandReport::kTrailer + kCommandTrailer.size() == kFeatureReportSize);
 
 // What the keyboard sends on its event interface after a lighting change made
 // with its own keys: bytes 4..10 are the lighting record in the order of the

@@ -2,6 +2,7 @@
 // for every step, and the two transfer routines.
 #include "device/hid_thread.h"
 
+#include "device/hid_global.h"
 #include "device/log.h"
 #include "device/pacing.h"
 
@@ -75,7 +76,7 @@ bool Hid_Thread::releaseLink(bool result)
 void Hid_Thread::closeCommandInterface()
 {
     if (commandHandle) {
-        hid_close(commandHandle);
+        hidglobal::close(commandHandle);
         commandHandle = nullptr;
     }
 }
@@ -86,7 +87,7 @@ hid_device *Hid_Thread::openCommandInterface(int index)
     if (!lookupPath(index, Interface::Command, target))
         return nullptr;
     closeCommandInterface();
-    hid_device *handle = hid_open_path(target.path.constData());
+    hid_device *handle = hidglobal::openPath(target.path.constData());
     if (!handle) {
         // Every later command fails at once until discovery finds the keyboard again.
         forgetPath(index, Interface::Command, target.generation);

@@ -1,6 +1,7 @@
 #include "shell/sim_console.h"
 
 #include "data/data_paths.h"
+#include "data/hardware_definition.h"
 #include "data/ini_value.h"
 #include "data/read_only_ini.h"
 #include "device/sim/hidsim.h"
@@ -75,7 +76,7 @@ void SimConsole::prepareKeyboard()
     hidsim::Firmware fw = hidsim::firmware();
     const DataPaths paths;
     const ReadOnlyIni factory(paths.defaultProfileFile());
-    for (int m = 0; m < 128; ++m) {
+    for (int m = 0; m < HardwareDefinition::kMatrixPositions; ++m) {
         const QStringList code =
             IniValue::toTextList(factory.value(QStringLiteral("keydefine0/%1").arg(m)));
         if (code.size() < 2)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program twice (warnings as errors, then
 # with AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test
-# suite headless in both builds; then builds the readers' fuzz targets with
-# clang and runs each for a few seconds, replaying every committed regression
-# input first.
+# suite headless in both builds; then builds and runs the suites that run
+# threads (device, bridge, shell, input) under ThreadSanitizer; last, builds
+# the readers' fuzz targets with clang and runs each for a few seconds,
+# replaying every committed regression input first.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -31,6 +32,22 @@ echo "== build and test: AddressSanitizer + UndefinedBehaviorSanitizer"
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     run_suite build-asan -DZR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+)
+
+echo "== build and test: ThreadSanitizer (device, bridge, shell and input suites)"
+(
+    # What the uninstrumented Qt, X11 and GStreamer libraries do among their
+    # own threads is not ours to report; tools/tsan.supp says what else is
+    # left out, and why.
+    export TSAN_OPTIONS="halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$here/tools/tsan.supp"
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_WERROR=ON -DZR_TSAN=ON
+    cmake --build build-tsan -j "$jobs" --target tests_device tests_bridge tests_shell tests_input
+    # The page-by-page walks through the real program under Xvfb, the
+    # installed copy and the screenshot run add no threads of their own to
+    # what tst_shell_program already runs under the sanitizer, and would
+    # triple the time of this stage.
+    ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 300 -L 'device|bridge|shell|input' \
+        -E 'tst_shell_(program_.*|settings_program|installed|screenshot)'
 )
 
 # Each fuzz test sets its own sanitizer options.

@@ -11,7 +11,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 build="${1:-build-wine}"
 
-bash tools/deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64
+bash tools/deps.sh cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix wine wine64
 
 cmake -S tests/input/wine -B "$build" -G Ninja \
     -DCMAKE_SYSTEM_NAME=Windows \

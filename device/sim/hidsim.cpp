@@ -6,12 +6,15 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct hid_device_
@@ -47,6 +50,72 @@ Bus &bus()
     static Bus b;
     return b;
 }
+
+// Kept apart from the bus and its lock: the detector must see two callers
+// even though the bus serialises everything behind it. Its counter orders
+// nothing (relaxed), so that a thread sanitizer still sees calls on two
+// threads that nothing else orders.
+struct OverlapDetector
+{
+    std::atomic<int> inside{0};
+    std::atomic<const char *> running{nullptr};
+    std::atomic<bool> abortOnOverlap{true};
+    std::mutex lock;                  // guards seen
+    std::vector<Overlap> seen;
+    std::mutex turn;                  // taken by every call while overlaps are only noted
+};
+
+OverlapDetector &detector()
+{
+    static OverlapDetector d;
+    return d;
+}
+
+// Long enough for a second thread to come in while one call is inside, short
+// enough for the few thousand calls of a test run (the real calls take longer:
+// they open files and walk udev).
+constexpr std::chrono::microseconds kGlobalCallDwell{100};
+
+// Marks one call of a function that touches the real library's process-wide state.
+class GlobalCall
+{
+public:
+    explicit GlobalCall(const char *function)
+    {
+        OverlapDetector &d = detector();
+        if (d.inside.fetch_add(1, std::memory_order_relaxed) != 0) {
+            const char *other = d.running.load(std::memory_order_relaxed);
+            const Overlap o{other ? other : "?", function};
+            if (d.abortOnOverlap.load()) {
+                std::fprintf(stderr,
+                             "hidsim: %s entered while %s was running on another thread; "
+                             "hidapi's global state is not serialised\n",
+                             o.entering.c_str(), o.running.c_str());
+                std::abort();
+            }
+            std::lock_guard<std::mutex> g(d.lock);
+            d.seen.push_back(o);
+        }
+        if (!d.abortOnOverlap.load()) {
+            // Noted; now take turns, so that the detector's own test does not
+            // race on the modelled state it provokes.
+            turns.emplace(d.turn);
+        }
+        d.running.store(function, std::memory_order_relaxed);
+        std::this_thread::sleep_for(kGlobalCallDwell);
+    }
+    ~GlobalCall()
+    {
+        turns.reset();
+        detector().inside.fetch_sub(1, std::memory_order_relaxed);
+    }
+
+    GlobalCall(const GlobalCall &) = delete;
+    GlobalCall &operator=(const GlobalCall &) = delete;
+
+private:
+    std::optional<std::unique_lock<std::mutex>> turns;
+};
 
 void record(Bus &b, const char *function, const hid_device *dev, const std::uint8_t *bytes,
             std::size_t length, int result)
@@ -127,6 +196,18 @@ char *copyString(const std::string &s)
     return copy;
 }
 
+// Like the real library: one process-wide error string that hid_init,
+// hid_exit, every enumeration and every open replace, with no lock of its own.
+// Two such calls on two threads race on it as they would there: a thread
+// sanitizer reports it, and without one it may be freed twice.
+wchar_t *globalError = nullptr;
+
+void setGlobalError(const wchar_t *text)
+{
+    std::free(globalError);
+    globalError = text ? wideCopy(text) : nullptr;
+}
+
 // Waits on the bus until `ready` holds, the handle dies or `timeoutMs` passes
 // (forever when negative). The lock is released while waiting.
 template <typename Ready>
@@ -154,6 +235,10 @@ std::vector<Interface> keyboardInterfaces(bool commandFirst)
 
 void reset()
 {
+    {
+        std::lock_guard<std::mutex> g(detector().lock);
+        detector().seen.clear();
+    }
     Bus &b = bus();
     std::lock_guard<std::mutex> g(b.lock);
     b.plugged = true;
@@ -252,6 +337,62 @@ int openHandleCount()
     return b.openHandles;
 }
 
+void setAbortOnOverlap(bool abort)
+{
+    detector().abortOnOverlap = abort;
+}
+
+std::vector<Overlap> overlaps()
+{
+    std::lock_guard<std::mutex> g(detector().lock);
+    return detector().seen;
+}
+
+namespace {
+
+hid_device *openOnBus(const char *path);
+
+// hid_open_path without the overlap check, for hid_open, which is checked itself.
+hid_device *openPath(const char *path)
+{
+    setGlobalError(nullptr);
+    hid_device *dev = openOnBus(path);
+    if (!dev)
+        setGlobalError(L"Failed to open a device with path");
+    return dev;
+}
+
+hid_device *openOnBus(const char *path)
+{
+    Bus &b = bus();
+    std::lock_guard<std::mutex> g(b.lock);
+    const std::string wanted = path ? path : "";
+    hid_device *dev = nullptr;
+    if (b.plugged && !b.faults.refuseOpen) {
+        for (const hidsim::Interface &i : b.interfaces) {
+            if (i.path != wanted || !hidsim::listed(b.faults, i))
+                continue;
+            dev = new hid_device_;
+            dev->id = b.nextHandle++;
+            dev->role = i.role;
+            dev->path = i.path;
+            dev->plugGeneration = b.plugGeneration;
+            ++b.openHandles;
+            break;
+        }
+    }
+    hidsim::Call c;
+    c.function = "hid_open_path";
+    c.handle = dev ? dev->id : 0;
+    c.path = wanted;
+    c.result = dev ? 0 : -1;
+    c.time = std::chrono::steady_clock::now();
+    b.log.push_back(std::move(c));
+    return dev;
+}
+
+} // namespace
+
 } // namespace hidsim
 
 using hidsim::Bus;
@@ -261,16 +402,22 @@ extern "C" {
 
 int HID_API_EXPORT hid_init(void)
 {
+    const hidsim::GlobalCall call("hid_init");
+    hidsim::setGlobalError(nullptr);
     return 0;
 }
 
 int HID_API_EXPORT hid_exit(void)
 {
+    const hidsim::GlobalCall call("hid_exit");
+    hidsim::setGlobalError(nullptr);
     return 0;
 }
 
 struct hid_device_info HID_API_EXPORT *hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
+    const hidsim::GlobalCall call("hid_enumerate");
+    hidsim::setGlobalError(nullptr);
     Bus &b = hidsim::bus();
     std::lock_guard<std::mutex> g(b.lock);
     hid_device_info *head = nullptr;
@@ -300,11 +447,14 @@ struct hid_device_info HID_API_EXPORT *hid_enumerate(unsigned short vendor_id, u
         }
     }
     hidsim::record(b, "hid_enumerate", nullptr, nullptr, 0, count);
+    if (!head)
+        hidsim::setGlobalError(L"No HID devices with requested VID/PID found in the system.");
     return head;
 }
 
 void HID_API_EXPORT hid_free_enumeration(struct hid_device_info *devs)
 {
+    const hidsim::GlobalCall call("hid_free_enumeration");
     while (devs) {
         hid_device_info *next = devs->next;
         std::free(devs->path);
@@ -318,35 +468,13 @@ void HID_API_EXPORT hid_free_enumeration(struct hid_device_info *devs)
 
 hid_device *HID_API_EXPORT hid_open_path(const char *path)
 {
-    Bus &b = hidsim::bus();
-    std::lock_guard<std::mutex> g(b.lock);
-    const std::string wanted = path ? path : "";
-    hid_device *dev = nullptr;
-    if (b.plugged && !b.faults.refuseOpen) {
-        for (const hidsim::Interface &i : b.interfaces) {
-            if (i.path != wanted || !hidsim::listed(b.faults, i))
-                continue;
-            dev = new hid_device_;
-            dev->id = b.nextHandle++;
-            dev->role = i.role;
-            dev->path = i.path;
-            dev->plugGeneration = b.plugGeneration;
-            ++b.openHandles;
-            break;
-        }
-    }
-    hidsim::Call c;
-    c.function = "hid_open_path";
-    c.handle = dev ? dev->id : 0;
-    c.path = wanted;
-    c.result = dev ? 0 : -1;
-    c.time = std::chrono::steady_clock::now();
-    b.log.push_back(std::move(c));
-    return dev;
+    const hidsim::GlobalCall call("hid_open_path");
+    return hidsim::openPath(path);
 }
 
 hid_device *HID_API_EXPORT hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *)
 {
+    const hidsim::GlobalCall call("hid_open");
     std::string path;
     {
         Bus &b = hidsim::bus();
@@ -357,11 +485,12 @@ hid_device *HID_API_EXPORT hid_open(unsigned short vendor_id, unsigned short pro
                 break;
             }
     }
-    return path.empty() ? nullptr : hid_open_path(path.c_str());
+    return path.empty() ? nullptr : hidsim::openPath(path.c_str());
 }
 
 void HID_API_EXPORT hid_close(hid_device *dev)
 {
+    const hidsim::GlobalCall call("hid_close");
     if (!dev)
         return;
     Bus &b = hidsim::bus();
@@ -439,6 +568,8 @@ int HID_API_EXPORT hid_write(hid_device *dev, const unsigned char *data, size_t 
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         held.lock();
     }
+    if (b.faults.holdWrites)
+        hidsim::waitFor(held, b, dev, -1, [&] { return !b.faults.holdWrites; });
     int result = -1;
     if (hidsim::stalls(held, b, dev)) {
         hidsim::record(b, "hid_write", dev, data, length, result);
@@ -462,6 +593,7 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
     int result = -1;
     if (!hidsim::alive(b, dev) || !data) {
         hidsim::record(b, "hid_read_timeout", dev, nullptr, 0, -1);
+        b.log.back().timeoutMs = milliseconds;
         return -1;
     }
     if (dev->role == Role::Event) {
@@ -476,11 +608,13 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
             result = hidsim::alive(b, dev) ? 0 : -1;
         }
         hidsim::record(b, "hid_read_timeout", dev, data, result > 0 ? std::size_t(result) : 0, result);
+        b.log.back().timeoutMs = milliseconds;
         return result;
     }
 
     if (!hidsim::countReport(b, dev)) {
         hidsim::record(b, "hid_read_timeout", dev, nullptr, 0, -1);
+        b.log.back().timeoutMs = milliseconds;
         return -1;
     }
     std::vector<std::uint8_t> report;
@@ -498,6 +632,7 @@ int HID_API_EXPORT hid_read_timeout(hid_device *dev, unsigned char *data, size_t
         result = static_cast<int>(n);
     }
     hidsim::record(b, "hid_read_timeout", dev, data, result > 0 ? std::size_t(result) : 0, result);
+    b.log.back().timeoutMs = milliseconds;
     hidsim::afterReport(b, dev);
     return result;
 }
@@ -510,7 +645,8 @@ int HID_API_EXPORT hid_read(hid_device *dev, unsigned char *data, size_t length)
 
 const wchar_t *HID_API_EXPORT hid_error(hid_device *)
 {
-    return L"simulated keyboard";
+    const hidsim::GlobalCall call("hid_error");
+    return hidsim::globalError ? hidsim::globalError : L"Success";
 }
 
 } // extern "C"

@@ -7,7 +7,7 @@
 // There is one simulated USB bus per process (the hidapi functions carry no
 // context). It starts with the keyboard plugged in, both interfaces listed
 // command interface first, factory firmware, no faults and an empty call log.
-// Every function here is thread-safe.
+// Every function here is thread-safe; reset() forgets the overlaps seen.
 
 #include <array>
 #include <chrono>
@@ -71,6 +71,7 @@ struct Call
     std::string path;                // hid_open_path; the opened interface for calls on a handle
     std::vector<std::uint8_t> bytes; // what the program sent, or what it received
     int result = 0;
+    int timeoutMs = 0;               // hid_read_timeout: how long it was asked to wait, -1 for ever
     std::chrono::steady_clock::time_point time;
 };
 
@@ -86,6 +87,7 @@ struct Faults
     int unplugAfterReport = 0;         // the keyboard is unplugged right after that report call
     bool commandReadsNeverAnswer = false; // data-phase input reports never come
     int writeDelayMs = 0;              // every hid_write takes this long
+    bool holdWrites = false;           // every hid_write waits until the faults change or the keyboard goes
     int answerLength = -1;             // >= 0: hid_get_feature_report delivers only this many bytes
     int inputReportLength = -1;        // >= 0: data-phase input reports carry only this many bytes
     // >= 0: a keyboard that never answers. Every feature report and output
@@ -113,5 +115,21 @@ void pushEvent(std::vector<std::uint8_t> report);
 std::vector<Call> calls();
 void clearCalls();
 int openHandleCount();
+
+// The functions that touch the real library's process-wide state (hid_init,
+// hid_exit, hid_enumerate, hid_free_enumeration, hid_open, hid_open_path,
+// hid_close, hid_error) must never run on two threads at once. Each of them
+// here lingers a little to widen the window, and notices another one already
+// running: by default it names both on stderr and aborts the process, so that
+// whatever test let it happen fails.
+struct Overlap
+{
+    std::string running;   // the call already inside
+    std::string entering;  // the call that came in on top of it
+};
+// false: only remember them, then let the overlapping calls take turns (for
+// the detector's own test; it hides the race from a thread sanitizer).
+void setAbortOnOverlap(bool abort);
+std::vector<Overlap> overlaps();     // since the last reset()
 
 } // namespace hidsim

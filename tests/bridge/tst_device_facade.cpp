@@ -390,6 +390,28 @@ const char *const kRecordingScene =
     "       property var led: []\n"
     "       function zzzTerlow() { refreshes += 1; led = ui_View.ui_88H_GetLEDType() } }\n";
 
+// Waits until the listener has read a report of `length` bytes and gone on to
+// its next read, so that whatever that report caused has been posted to this
+// thread; then runs what was posted.
+bool listenerWentPast(int length)
+{
+    const auto passedIt = [length] {
+        bool read = false;
+        for (const hidsim::Call &c : hidsim::calls()) {
+            if (c.function != "hid_read_timeout" || c.path != "sim-hidraw1")
+                continue;
+            if (read)
+                return true;
+            read = c.result == length;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(passedIt, 5000))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 void loadRecordingScene(World &world)
 {
     writeFile(QStringLiteral("scene.qml"), kRecordingScene);
@@ -416,7 +438,7 @@ void TestDeviceFacade::listenerReportReachesStoreAndScene()
 
     // A report of another length is not a lighting change.
     hidsim::pushEvent({0, 0, 0, 0, 9, 9, 9, 9, 9, 9, 9});
-    QTest::qWait(1200);
+    QVERIFY(listenerWentPast(11));
     QCOMPARE(root->property("refreshes").toInt(), 1);
     QCOMPARE(toInts(world.storedInFile(1, "color/ledType").toList()),
              QList<int>({1, 2, 3, 4, 5, 6, 7}));
@@ -432,7 +454,7 @@ void TestDeviceFacade::listenerReportWithoutStoreIsDropped()
     loadRecordingScene(world);
 
     hidsim::pushEvent({0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 0});
-    QTest::qWait(1500);
+    QVERIFY(listenerWentPast(12));
     QCOMPARE(world.view->rootObject()->property("refreshes").toInt(), 0);
     for (int n = 1; n <= 3; ++n)
         QVERIFY(!QFile::exists(World::setting(QStringLiteral("p%1.bin").arg(n))));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -44,6 +45,30 @@ void writeWav(const QString &path, int milliseconds)
 QUrl soundUrl(int index)
 {
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(SoundBoard::fileOf(index)));
+}
+
+// The board's players, seen from outside: each is a child of the board, and
+// the one set to a sound's file is that sound's player (one that failed is
+// on its way out and replaced).
+QMediaPlayer *playerOf(const SoundBoard &board, int index)
+{
+    const auto players = board.findChildren<QMediaPlayer *>();
+    for (QMediaPlayer *p : players)
+        if (p->source() == soundUrl(index) && p->error() == QMediaPlayer::NoError)
+            return p;
+    return nullptr;
+}
+
+QUrl sourceOf(const SoundBoard &board, int index)
+{
+    QMediaPlayer *p = playerOf(board, index);
+    return p ? p->source() : QUrl();
+}
+
+bool isPlaying(const SoundBoard &board, int index)
+{
+    QMediaPlayer *p = playerOf(board, index);
+    return p && p->playbackState() == QMediaPlayer::PlayingState;
 }
 
 } // namespace
@@ -95,7 +120,7 @@ void TestSoundBoard::missingFilesAreSilentAndQuick()
     board.clearAll();
     QVERIFY2(timer.elapsed() < 3000, "playing missing files must not wait for the sound system");
     for (int i = 0; i < SoundBoard::kSoundCount; ++i)
-        QVERIFY(!board.isPlaying(i));
+        QVERIFY(!isPlaying(board, i));
 }
 
 void TestSoundBoard::unknownIndexPlaysNothing()
@@ -105,7 +130,7 @@ void TestSoundBoard::unknownIndexPlaysNothing()
     board.play(7);
     board.play(-1);
     for (int i = 0; i < SoundBoard::kSoundCount; ++i)
-        QVERIFY(board.sourceOf(i).isEmpty());
+        QVERIFY(sourceOf(board, i).isEmpty());
 }
 
 void TestSoundBoard::switchedOffPlaysNoEffectButTheBackgroundSlot()
@@ -116,10 +141,10 @@ void TestSoundBoard::switchedOffPlaysNoEffectButTheBackgroundSlot()
     board.setEnabled(false);
     board.play(0);
     board.play(2);
-    QVERIFY(board.sourceOf(0).isEmpty());
-    QVERIFY(board.sourceOf(2).isEmpty());
+    QVERIFY(sourceOf(board, 0).isEmpty());
+    QVERIFY(sourceOf(board, 2).isEmpty());
     board.playBackground();
-    QCOMPARE(board.sourceOf(0), soundUrl(0));
+    QCOMPARE(sourceOf(board, 0), soundUrl(0));
 }
 
 void TestSoundBoard::backgroundLoops()
@@ -133,7 +158,7 @@ void TestSoundBoard::backgroundLoops()
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 2, 10000);
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
     QCOMPARE(finished.at(1).at(0).toInt(), 0);
-    QCOMPARE(board.sourceOf(0), soundUrl(0));
+    QCOMPARE(sourceOf(board, 0), soundUrl(0));
     board.clearAll();
 }
 
@@ -144,11 +169,11 @@ void TestSoundBoard::endOfStartupSoundStartsTheBackground()
     SoundBoard board;
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(1);
-    QVERIFY(board.sourceOf(0).isEmpty());
+    QVERIFY(sourceOf(board, 0).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
-    QCOMPARE(board.sourceOf(0), soundUrl(0));
-    QTRY_VERIFY_WITH_TIMEOUT(board.isPlaying(0), 5000);
+    QCOMPARE(sourceOf(board, 0), soundUrl(0));
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaying(board, 0), 5000);
     board.clearAll();
 }
 
@@ -162,15 +187,15 @@ void TestSoundBoard::clearingStopsEverythingForGood()
     board.play(0);
     board.play(1);
     board.play(4);
-    QTRY_VERIFY_WITH_TIMEOUT(board.isPlaying(0) && board.isPlaying(4), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaying(board, 0) && isPlaying(board, 4), 5000);
     board.clearAll();
     for (int i = 0; i < SoundBoard::kSoundCount; ++i) {
-        QVERIFY(!board.isPlaying(i));
-        QVERIFY(board.sourceOf(i).isEmpty());
+        QVERIFY(!isPlaying(board, i));
+        QVERIFY(sourceOf(board, i).isEmpty());
     }
     QTest::qWait(1200);
     QVERIFY(finished.isEmpty());
-    QVERIFY(board.sourceOf(0).isEmpty());
+    QVERIFY(sourceOf(board, 0).isEmpty());
 }
 
 void TestSoundBoard::repeatedClickRestarts()
@@ -179,12 +204,17 @@ void TestSoundBoard::repeatedClickRestarts()
     SoundBoard board;
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(4);
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaying(board, 4), 5000);
     QTest::qWait(400);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     board.play(4);
-    // Restarted from its beginning: the end comes 600 ms after the second call.
-    QTest::qWait(350);
-    QVERIFY(finished.isEmpty());
+    // Restarted from its beginning: the whole 600 ms play out after the
+    // second call (a load only makes that later), where the first would have
+    // ended about 200 ms after it.
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
+    QVERIFY2(sinceSecond.elapsed() >= 500, qPrintable(QString::number(sinceSecond.elapsed())));
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestSoundBoard::brokenFileIsSilent()
@@ -204,7 +234,7 @@ void TestSoundBoard::brokenFileIsSilent()
     QTest::qWait(300);
     board.clearAll();
     QVERIFY(timer.elapsed() < 1000);
-    QVERIFY(!board.isPlaying(2));
+    QVERIFY(!isPlaying(board, 2));
 }
 
 QTEST_MAIN(TestSoundBoard)

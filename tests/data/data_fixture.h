@@ -1,5 +1,6 @@
 #pragma once
 #include "data/data_paths.h"
+#include "data/safe_file.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -93,7 +94,7 @@ public:
         else if (kind == QLatin1String("folder"))
             QDir().mkpath(path);
         else if (kind == QLatin1String("huge"))
-            write(path, hugeIni(validStart, 17 * 1024 * 1024));
+            write(path, hugeIni(validStart, SafeFile::kMaxDataFileBytes + 1024 * 1024));
         else if (kind == QLatin1String("no name"))
             return {};
         return path;

@@ -21,6 +21,8 @@ private slots:
 
     void writeBytes_data();
     void writeBytes();
+    void readBytes_data();
+    void readBytes();
     void writesAreStoredAndReadBack();
     void firmwareVersionAnswer();
     void readResultsComeFromTheAnswer();
@@ -98,6 +100,71 @@ void TestCommands::writeBytes()
     }
     QVERIFY(callsOf("hid_get_feature_report").empty());
     QCOMPARE(data, sentData);  // a write never changes the caller's block
+    QCOMPARE(hidsim::openHandleCount(), 0);
+}
+
+void TestCommands::readBytes_data()
+{
+    QTest::addColumn<Slot>("slot");
+    QTest::addColumn<int>("dataLength");
+    QTest::addColumn<std::vector<std::uint8_t>>("feature");
+
+    auto add = [](const char *name, int n, const char *bytes, Slot s) {
+        QTest::newRow(name) << s << n << hex(bytes);
+    };
+    // Outputs holding values beforehand: a read never sends them.
+    add("80H firmware", 0, "00 80 00 00 00 00 55 AA 00", [](Hid_Thread &w, auto &) {
+        ushort version = 0x1111;
+        uchar mode = 1;
+        w.hid_80H_GetFWVersion(version, mode);
+    });
+    add("82H option", 0, "00 82 00 00 00 00 55 AA 00", [](Hid_Thread &w, auto &) {
+        uchar b1 = 0x11, b2 = 0x22, b3 = 0x33;
+        w.hid_82H_GetKeyboardoption(b1, b2, b3);
+    });
+    add("84H sensitivity", 0, "00 84 00 00 00 00 55 AA 00", [](Hid_Thread &w, auto &) {
+        uchar sens = 9;
+        w.hid_84H_GetButtonSensitivity(sens);
+    });
+    add("88H lighting", 0, "00 88 00 00 00 00 55 AA 00", [](Hid_Thread &w, auto &) {
+        uchar t = 1, br = 2, sp = 3, dir = 4, col = 5, bl0 = 6, bl1 = 7;
+        w.hid_88H_GetLEDType(t, br, sp, dir, col, bl0, bl1);
+    });
+    add("8CH matrix 1", 128, "00 8C 00 00 00 00 55 AA 00",
+        [](Hid_Thread &w, auto &b) { w.hid_8CH_GetKeyMatrix_1(b.data()); });
+    add("8DH matrix 2", 128, "00 8D 00 00 00 00 55 AA 00",
+        [](Hid_Thread &w, auto &b) { w.hid_8DH_GetKeyMatrix_2(b.data()); });
+    add("90H macro", 128, "00 90 00 05 00 00 55 AA 00",
+        [](Hid_Thread &w, auto &b) { w.hid_90H_GetMacroKey(5, b.data()); });
+    add("92H picture", 128, "00 92 00 03 01 00 55 AA 00",
+        [](Hid_Thread &w, auto &b) { w.hid_92H_GetUserPicture(3, 1, b.data()); });
+    add("A1H profile", 0, "00 A1 00 00 00 00 55 AA 00", [](Hid_Thread &w, auto &) {
+        uchar profile = 4;
+        w.hid_A1H_GetCurrentProfile(profile);
+    });
+    add("B0H seven colours", 64, "00 B0 00 00 00 00 55 AA 00",
+        [](Hid_Thread &w, auto &b) { w.hid_B0H_GetSevenColor(b.data()); });
+}
+
+void TestCommands::readBytes()
+{
+    QFETCH(Slot, slot);
+    QFETCH(int, dataLength);
+    QFETCH(std::vector<std::uint8_t>, feature);
+
+    auto worker = discoveredWorker();
+    std::vector<std::uint8_t> data(128, 0x00);
+    slot(*worker, data);
+
+    const auto features = callsOf("hid_send_feature_report");
+    QCOMPARE(features.size(), std::size_t(1));
+    QCOMPARE(features[0].bytes, feature);
+    QCOMPARE(callsOf("hid_get_feature_report").size(), std::size_t(1));
+    QVERIFY(callsOf("hid_write").empty());
+    std::size_t dataReads = 0;
+    for (const hidsim::Call &c : callsOf("hid_read_timeout"))
+        dataReads += c.path == "sim-hidraw0";
+    QCOMPARE(int(dataReads), dataLength / 64);
     QCOMPARE(hidsim::openHandleCount(), 0);
 }
 
@@ -266,9 +333,9 @@ void TestCommands::refusedAnswerKeepsPrefill()
 void TestCommands::linkTimeOut()
 {
     auto worker = discoveredWorker();
-    hidsim::Faults slow;
-    slow.writeDelayMs = 2500;  // each of the two data reports
-    hidsim::setFaults(slow);
+    hidsim::Faults held;
+    held.holdWrites = true;  // the write below keeps the link until released
+    hidsim::setFaults(held);
     std::vector<std::uint8_t> matrix = block(128, 3);
     worker->hid_0CH_SetKeyMatrix_1(matrix.data());
 
@@ -276,8 +343,7 @@ void TestCommands::linkTimeOut()
     QElapsedTimer timer;
     timer.start();
     worker->hid_21H_SetCurrentProfile(1);
-    const qint64 waited = timer.elapsed();
-    QVERIFY2(waited >= 255 * 8 && waited < 4000, qPrintable(QString::number(waited)));
+    QVERIFY2(timer.elapsed() >= 255 * 8, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(messages.count(QStringLiteral("cmd Failed 21")), 1);
 
     uchar profile = 7;
@@ -285,9 +351,11 @@ void TestCommands::linkTimeOut()
     QCOMPARE(int(profile), 7);  // untouched: not even the pre-fill
     QCOMPARE(messages.count(QStringLiteral("cmd Failed")), 1);
 
+    hidsim::setFaults({});
     worker->waitForWrites();
     for (const hidsim::Call &c : callsOf("hid_send_feature_report"))
         QCOMPARE(c.bytes.at(1), std::uint8_t(0x0C));  // neither 21H nor A1H went out
+    QCOMPARE(callsOf("hid_write").size(), std::size_t(2));
     QCOMPARE(hidsim::firmware().currentProfile, std::uint8_t(0));
 }
 

@@ -135,12 +135,11 @@ void TestListener::entryWithoutPathsStartsNoListener()
     auto worker = discoveredWorker();
     MessageCapture messages;
     worker->swichCurDevice(0);
-    QElapsedTimer t;
-    t.start();
-    worker->swichCurDevice(0);  // nothing to wait for
-    QVERIFY(t.elapsed() < 200);
+    worker->swichCurDevice(0);
     worker->stopListening();
+    // No listener ever opened or read: there was nothing to wait for.
     QVERIFY(callsOf("hid_open_path").empty());
+    QVERIFY(callsOf("hid_read_timeout").empty());
     QVERIFY(messages.messages().isEmpty());
 }
 
@@ -152,8 +151,11 @@ void TestListener::reportWithoutProfileStore()
     worker->setOwner(&host);
     worker->swichCurDevice(0);
     hidsim::pushEvent(lightingReport(1));
-    QTRY_VERIFY(std::any_of(callsOf("hid_read_timeout").begin(), callsOf("hid_read_timeout").end(),
-                            [](const hidsim::Call &c) { return c.result == 12; }));
+    const auto reportRead = [] {
+        const auto reads = callsOf("hid_read_timeout");
+        return std::any_of(reads.begin(), reads.end(), [](const hidsim::Call &c) { return c.result == 12; });
+    };
+    QTRY_VERIFY(reportRead());
     QTest::qWait(50);
     QCOMPARE(host.refreshes, 0);
     worker->stopListening();

@@ -195,12 +195,10 @@ void TestTransport::refusedReport()
     QVERIFY(messages.messages().isEmpty());  // a failed write tells nobody
     QVERIFY(hidsim::firmware().macros.empty());
 
-    // The link was given back: the next command goes through at once.
-    QElapsedTimer t;
-    t.start();
+    // The link was given back: the next command takes it and goes through.
     worker->hid_21H_SetCurrentProfile(5);
-    QVERIFY(t.elapsed() < 500);
     worker->waitForWrites();
+    QVERIFY(messages.messages().isEmpty());
     QCOMPARE(hidsim::firmware().currentProfile, std::uint8_t(5));
 }
 
@@ -237,10 +235,15 @@ void TestTransport::silentKeyboardIsBounded()
     hidsim::setFaults(f);
     std::vector<std::uint8_t> matrix = block(128, 4);
     const auto before = matrix;
-    QElapsedTimer t;
-    t.start();
     worker->hid_8DH_GetKeyMatrix_2(matrix.data());
-    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    // It asked for the data report with a time-out, and gave up after the first.
+    std::vector<hidsim::Call> dataReads;
+    for (const hidsim::Call &c : callsOf("hid_read_timeout"))
+        if (c.path == "sim-hidraw0")
+            dataReads.push_back(c);
+    QCOMPARE(dataReads.size(), std::size_t(1));
+    QCOMPARE(dataReads[0].result, 0);
+    QVERIFY2(dataReads[0].timeoutMs >= 0, "waited for ever");
     QCOMPARE(matrix, before);
     QCOMPARE(hidsim::openHandleCount(), 0);
 

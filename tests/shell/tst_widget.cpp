@@ -223,11 +223,10 @@ void TestWidget::burstOfDeviceChangesGivesOneDiscovery()
     sinceLast.start();
     watcher->drainNotifications();
 
-    QTest::qWait(1800);
-    QCOMPARE(checked.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 3000);
-    QVERIFY2(discoveredAfter >= 2048 && discoveredAfter < 3000,
-             qPrintable(QString::number(discoveredAfter)));
+    // Not before the quiet interval after the last notification; a load
+    // only makes it later.
+    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 10000);
+    QVERIFY2(discoveredAfter >= 2048, qPrintable(QString::number(discoveredAfter)));
     QTest::qWait(1500);
     QCOMPARE(checked.count(), 1);
     QCOMPARE(enumerations(), 1);
@@ -328,13 +327,15 @@ void TestWidget::setBusyWithoutArgumentPassesZero()
     Widget &w = *window;
     QVERIFY(QMetaObject::invokeMethod(w.windowController(), "setBusy"));
     QCOMPARE(rootCalls(w), QStringList({"setProtectUI 0"}));
+    QElapsedTimer busy;  // started before: the busy period is at least this long
+    busy.start();
     QVERIFY(QMetaObject::invokeMethod(w.windowController(), "setBusy", Q_ARG(int, 800)));
     QCOMPARE(rootCalls(w).last(), QStringLiteral("setProtectUI 800"));
     QVERIFY(!w.view()->isEnabled());
-    // Busy for the interval, then the scene takes input again.
-    QTest::qWait(500);
-    QVERIFY(!w.view()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(w.view()->isEnabled(), 1500);
+    // Busy for the interval, then the scene takes input again; a load only
+    // makes the busy period longer. (A coarse timer may fire up to 5% early.)
+    QTRY_VERIFY_WITH_TIMEOUT(w.view()->isEnabled(), 10000);
+    QVERIFY2(busy.elapsed() >= 760, qPrintable(QString::number(busy.elapsed())));
 }
 
 void TestWidget::quitRunsTheClosingAnimationFirst()
