@@ -190,21 +190,30 @@ public:
         return true;
     }
 
-    // Waits until `watch` has looked the same for five looks in a row:
-    // whatever the last input changed has been drawn, including the steps
-    // of a list's slide, which the next click may depend on. `watch` must
-    // hold nothing animated.
+    // Waits until `watch` has looked the same for five looks in a row and
+    // at least half a second: whatever the last input changed has been
+    // drawn, including the steps of a slide, which the next click may
+    // depend on. On a loaded machine the renderer can skip frames for a few
+    // hundred milliseconds in the middle of a slide; five quick looks alone
+    // once took such a pause for the end. `watch` must hold nothing
+    // animated.
     bool settle(const QRect &watch)
     {
         QByteArray last = screen.look(watch);
         int same = 0;
-        QElapsedTimer waited;
+        QElapsedTimer waited, unchanged;
         waited.start();
+        unchanged.start();
         while (waited.elapsed() < 10000) {
             run.idle(40);
             const QByteArray now = screen.look(watch);
-            same = now == last ? same + 1 : 0;
-            if (same == 5)
+            if (now != last) {
+                same = 0;
+                unchanged.restart();
+            } else {
+                ++same;
+            }
+            if (same >= 5 && unchanged.elapsed() >= 500)
                 return true;
             last = now;
         }
@@ -425,6 +434,7 @@ void TestProgramLighting::lightingReportShowsOnThePage()
     s.run.send("lighting 5 30 2 1 3 65 13");
     QVERIFY(!s.run.waitFor(QStringLiteral("scene call: zzzTerlow"), 10000, from).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(kControls) != before, 5000);
+    QVERIFY(s.settle(kControls));
     s.run.calls();
     s.screen.click(applyButton());
     const QStringList calls = s.callsUntil(QStringLiteral("08"), 1);
