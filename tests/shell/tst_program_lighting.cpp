@@ -311,6 +311,8 @@ private slots:
     void userPictureGoesOutInFourBlocks();
     void allResetThenAllSaveRestoresTheFactoryLighting();
     void lightingReportShowsOnThePage();
+    void unplugInTheMiddleOfASaveLosesNothing_data();
+    void unplugInTheMiddleOfASaveLosesNothing();
 };
 
 #define START(session)                                                                                       \
@@ -442,6 +444,64 @@ void TestProgramLighting::lightingReportShowsOnThePage()
     QCOMPARE(s.keyboard(QStringLiteral("ledType")), (QList<int>{5, 30, 2, 1, 3, 65, 13}));
     s.run.send("quit");
     QVERIFY(s.run.finish());
+}
+
+void TestProgramLighting::unplugInTheMiddleOfASaveLosesNothing_data()
+{
+    QTest::addColumn<bool>("allSave");
+    QTest::addColumn<int>("afterReport");
+    // Reports in order: the palette's command (1) and data (2), the colour
+    // page's record (3), for ALL SAVE then the backlighting page's record
+    // (4) and the key matrix's first half, command (5) and data (6, 7).
+    QTest::newRow("apply, palette data") << false << 2;
+    QTest::newRow("ALL SAVE, colour record") << true << 3;
+    QTest::newRow("ALL SAVE, key matrix data") << true << 6;
+}
+
+// The cable pulled in the middle of a page's apply or of ALL SAVE: the
+// program goes on, the profile holds what the page showed, and once the
+// keyboard is back the same apply reaches it whole.
+void TestProgramLighting::unplugInTheMiddleOfASaveLosesNothing()
+{
+    QFETCH(bool, allSave);
+    QFETCH(int, afterReport);
+    START(s);
+    const QList<int> led = s.keyboard(QStringLiteral("ledType"));
+    QCOMPARE(led.size(), 7);
+    QVERIFY(s.openColorPage());
+    QVERIFY(s.choose(1, 1));
+    QVERIFY(s.clickAndSee(speedCell(3), kControls));
+    const int brightness = qMin(4, (led[1] * 4 + 30) / 60) * 15;
+    const QList<int> shown{1, brightness, 2, led[3] % 2, led[4], led[5], led[6]};
+
+    const QRect middle(400, 270, 200, 60);
+    const QByteArray idle = s.screen.look(middle);
+    const QPoint button = allSave ? kAllSave : applyButton();
+    int from = int(s.run.lines.size());
+    s.run.send(QByteArray("unplug-after ") + QByteArray::number(afterReport));
+    QVERIFY(!s.run.waitFor(QStringLiteral("sim: unplug after report"), 5000, from).isEmpty());
+    s.run.calls();
+    s.screen.click(button);
+    QTRY_COMPARE_WITH_TIMEOUT(s.keyboard(QStringLiteral("plugged")), QList<int>{0}, 10000);
+    // The busy overlay comes and goes as after any apply.
+    QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) != idle, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) == idle, 10000);
+    const QStringList cut = s.run.calls();
+    QVERIFY2(!cut.filter(QStringLiteral("result=-1")).isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")).mid(0, 5), shown.mid(0, 5), 5000);
+
+    from = int(s.run.lines.size());
+    s.run.send("plug");
+    QVERIFY(!s.run.waitFor(QStringLiteral("sim: discovery at"), 10000, from).isEmpty());
+    s.run.calls();
+    s.screen.click(button);
+    const QStringList again = commandsSent(s.callsUntil(allSave ? QStringLiteral("1d") : QStringLiteral("08"), 1));
+    QCOMPARE(again, allSave ? QStringList({"30", "08", "08", "0c", "0d", "1c", "1d"}) : QStringList({"30", "08"}));
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")).mid(0, 5), shown.mid(0, 5));
+    QCOMPARE(s.stored(QStringLiteral("color/ledType")).mid(0, 5), shown.mid(0, 5));
+    s.run.send("quit");
+    QVERIFY(s.run.finish());
+    QCOMPARE(s.run.process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLighting)
