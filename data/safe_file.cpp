@@ -3,8 +3,10 @@
 #include "data/log.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace SafeFile {
@@ -110,6 +112,25 @@ bool setAsideIfOversized(const QString &path, qint64 maxBytes)
     }
     qCWarning(lcData) << "too large to be read and cannot be set aside:" << path;
     return false;
+}
+
+int removeLeftovers(const QString &folder)
+{
+    static const QRegularExpression importCheck(QStringLiteral("^\\.ini-check-[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    int removed = 0;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        const bool staleLock = name.endsWith(QLatin1String(".lock")) && entry.size() == 0
+                               && QFileInfo(dir.filePath(name.chopped(5))).isFile();
+        if ((staleLock || importCheck.match(name).hasMatch()) && QFile::remove(entry.filePath())) {
+            qCInfo(lcData) << "removed what an interrupted save left:" << entry.filePath();
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace SafeFile

@@ -35,4 +35,15 @@ bool replaceWithCopy(const QString &source, const QString &destination,
 // the file was moved.
 bool setAsideIfOversized(const QString &path, qint64 maxBytes = kMaxDataFileBytes);
 
+// What a writer killed in the middle of a save leaves in `folder` and that
+// would get in the way: an empty "<name>.lock" beside a file "<name>"
+// (killed while the lock was being written; a lock without its owner's
+// process id makes the next save of that file wait 30 s) and the import
+// check's ".ini-check-XXXXXX". A save's own temporary copy "<name>.XXXXXX"
+// is left alone: it cannot be told from a copy the user made under such a
+// name ("p1.bin.backup"), and it is harmless. Returns how many files were
+// removed. Only for a folder no other live process writes to: the caller
+// holds the program's single-instance lock.
+int removeLeftovers(const QString &folder);
+
 } // namespace SafeFile

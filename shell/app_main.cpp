@@ -3,6 +3,8 @@
 #include "bridge/my_qquick_view.h"
 #include "bridge/startup_trace.h"
 #include "data/data_home.h"
+#include "data/data_paths.h"
+#include "data/safe_file.h"
 #include "shell/input_wiring.h"
 #include "shell/renderer_choice.h"
 #include "shell/single_instance.h"
@@ -115,6 +117,9 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
         return 1;
     }
     enterDataFolder();
+    // Only this instance writes there now: what a killed run left goes.
+    for (const QString &folder : {DataPaths().settingDir(), DataPaths().macroDir()})
+        SafeFile::removeLeftovers(folder);
     RendererChoice::apply();
     StartupTrace::mark("renderer chosen");
     QApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));

@@ -30,7 +30,11 @@ const char *const kTrayMenuStyle =
 
 Widget::Widget(QWidget *parent) : QWidget(parent)
 {
+    // The window's parts are its children, found by type or name like the
+    // rest of it; the members that own them delete them before the window's
+    // own list of children is cleared.
     controller = std::make_unique<Ui_Controler>();
+    controller->setParent(this);
     controller->attach(this);
 
     myQQuickView *sceneView = controller->sceneView();
@@ -39,6 +43,8 @@ Widget::Widget(QWidget *parent) : QWidget(parent)
     // refreshes the scene through it.
     worker.setOwner(sceneView);
 
+    deviceTimer.setParent(this);
+    deviceTimer.setObjectName(QStringLiteral("discoveryTimer"));
     deviceTimer.setInterval(kDeviceSettleMs);
     deviceTimer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; discovery waits the full time.
@@ -49,7 +55,7 @@ Widget::Widget(QWidget *parent) : QWidget(parent)
     trayWatch.setInterval(kTrayWatchMs);
     connect(&trayWatch, &QTimer::timeout, this, &Widget::checkTrayStillThere);
 
-    deviceWatcher = std::make_unique<DeviceChangeWatcher>();
+    deviceWatcher = std::make_unique<DeviceChangeWatcher>(this);
     connect(deviceWatcher.get(), &DeviceChangeWatcher::changed, this, &Widget::deviceChanged);
 }
 

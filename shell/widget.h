@@ -33,14 +33,10 @@ public:
 
     void startScene();
 
-    Ui_Controler *windowController() const { return controller.get(); }
     myQQuickView *view() const;
     Hid_Thread &deviceWorker() { return worker; }
     QSystemTrayIcon *tray() const { return trayIcon; }
     QAction *quitAction() const { return quit; }
-    const QTimer &discoveryTimer() const { return deviceTimer; }
-    // The platform's source of device changes (udev on Linux).
-    DeviceChangeWatcher *deviceChangeWatcher() const { return deviceWatcher.get(); }
 
     // The scene's minimise button: hides the window to the tray, or, on a
     // desktop without a tray (where a hidden window could never come back),

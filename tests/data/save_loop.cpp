@@ -4,6 +4,7 @@
 //   save_loop <modules folder> profile|macro
 #include "data/macro_library.h"
 #include "data/profile_stores.h"
+#include "data/safe_file.h"
 #include "save_generations.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,9 @@ int main(int argc, char **argv)
         return 2;
     const DataPaths paths(QString::fromLocal8Bit(argv[1]));
     const bool profile = qstrcmp(argv[2], "profile") == 0;
+    // As the program does once it holds its single-instance lock.
+    SafeFile::removeLeftovers(paths.settingDir());
+    SafeFile::removeLeftovers(paths.macroDir());
     ProfileStores profiles(paths, 1);
     MacroLibrary macros(paths);
     for (int generation = 1;; ++generation) {

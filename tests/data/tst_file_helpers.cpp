@@ -23,6 +23,7 @@ private slots:
     void replaceWithItselfKeepsContents();
     void largeFileCopiesWhole();
     void storesSeeEveryReplacement();
+    void leftoversOfAKilledSave();
 };
 
 void TestFileHelpers::integers_data()
@@ -198,6 +199,46 @@ void TestFileHelpers::storesSeeEveryReplacement()
         const QSettings s(target, QSettings::IniFormat);
         QCOMPARE(s.value("g/k").toString(), even ? QStringLiteral("aaaa") : QStringLiteral("bbbb"));
     }
+}
+
+// Only what gets in the way goes: empty locks beside their file and import
+// checks. A save's temporary copy and anything of the user's stay.
+void TestFileHelpers::leftoversOfAKilledSave()
+{
+    DataFixture f;
+    const QString dir = f.root() + "/setting";
+    QDir().mkpath(dir);
+    struct Entry
+    {
+        const char *name;
+        QByteArray contents;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"p1.bin", "[color]\n", false},
+        {"p1.bin.lock", "", true},                   // killed while locking
+        {"apConfig.bin", "[a]\n", false},
+        {"apConfig.bin.lock", "4242\nzr770\n", false}, // names its owner: QLockFile judges it
+        {"orphan.lock", "", false},                  // no file of that name
+        {".ini-check-aB3dE9", "[x]\n", true},
+        {".ini-check-short", "[x]\n", false},
+        {"p1.bin.Xy12Ab", "[color]\n", false},      // a save's temporary copy
+        {"p1.bin.backup", "[color]\n", false},      // the user's own copy
+        {"notes.txt", "", false},
+    };
+    for (const Entry &e : entries)
+        DataFixture::write(dir + '/' + e.name, e.contents);
+    QDir().mkpath(dir + "/folder.lock");
+
+    int expected = 0;
+    for (const Entry &e : entries)
+        expected += e.removed ? 1 : 0;
+    QCOMPARE(SafeFile::removeLeftovers(dir), expected);
+    for (const Entry &e : entries)
+        QVERIFY2(QFileInfo::exists(dir + '/' + e.name) != e.removed, e.name);
+    QVERIFY(QFileInfo(dir + "/folder.lock").isDir());
+    QCOMPARE(SafeFile::removeLeftovers(dir), 0);
+    QCOMPARE(SafeFile::removeLeftovers(f.root() + "/missing"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFileHelpers)

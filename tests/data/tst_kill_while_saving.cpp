@@ -4,9 +4,11 @@
 #include "data/macro_library.h"
 #include "data/profile_stores.h"
 #include "data/read_only_ini.h"
+#include "data/safe_file.h"
 #include "data_fixture.h"
 #include "save_generations.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -89,14 +91,13 @@ void TestKillWhileSaving::killedAtRandomPoints()
 
     int lastGeneration = 0;
     int advanced = 0;
+    int emptyLocks = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess saver;
         saver.start(QStringLiteral(ZR_SAVE_LOOP), {paths.base(), kind});
         QVERIFY(saver.waitForStarted(10000));
-        // Killed only once it is saving. A kill that landed while QSettings
-        // was writing its lock file leaves that file empty, and QSettings
-        // then waits for it to go stale (30 s) before the next save.
-        QVERIFY(saver.waitForReadyRead(90000));
+        // Killed only once it is saving.
+        QVERIFY(saver.waitForReadyRead(30000));
         QThread::msleep(random.bounded(kMaxDelayMs));
         saver.kill();
         QVERIFY(saver.waitForFinished(10000));
@@ -110,12 +111,20 @@ void TestKillWhileSaving::killedAtRandomPoints()
         if (kind == "profile") {
             QVERIFY2(profileGeneration(exported) >= 0, qPrintable(QStringLiteral("export damaged after kill %1").arg(kill)));
         }
+        // A kill that landed while QSettings wrote its lock file leaves it
+        // empty; the next start removes it, so no save waits for it to go
+        // stale.
+        emptyLocks += SafeFile::removeLeftovers(paths.settingDir()) + SafeFile::removeLeftovers(paths.macroDir());
+        // A lock that names its dead owner is stale at once and may stay.
+        for (const QString &folder : {paths.settingDir(), paths.macroDir()})
+            for (const QFileInfo &lock : QDir(folder).entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden))
+                QVERIFY2(lock.size() > 0, qPrintable(lock.filePath()));
         advanced += generation != lastGeneration ? 1 : 0;
         lastGeneration = generation;
     }
     // The helper got to save between the kills, so the kills met it saving.
     QVERIFY(advanced > 0);
-    qInfo("%d kills, the file moved on %d times", kKills, advanced);
+    qInfo("%d kills, the file moved on %d times; %d empty locks removed", kKills, advanced, emptyLocks);
 }
 
 QTEST_GUILESS_MAIN(TestKillWhileSaving)

@@ -5,7 +5,7 @@
 #include "device/sim/hidsim.h"
 #include "program_runner.h"
 #include "shell/ui_controler.h"
-#include "shell/widget.h"
+#include "tests/shell/widget_parts.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -68,14 +68,14 @@ void TestDesktop::minimiseWithOrWithoutTray()
 {
     QFETCH(bool, tray);
     trayThere = tray;
-    window->windowController()->onMinimize();
+    controllerOf(*window)->onMinimize();
     QCOMPARE(window->isVisible(), !tray);
     QCOMPARE(window->isMinimized(), !tray);
 }
 
 void TestDesktop::trayGoingAwayBringsTheHiddenWindowBack()
 {
-    window->windowController()->onMinimize();
+    controllerOf(*window)->onMinimize();
     QVERIFY(!window->isVisible());
     trayThere = false;
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Widget::kTrayWatchMs * 3);

@@ -7,7 +7,7 @@
 #include "device/sim/hidsim.h"
 #include "program_runner.h"
 #include "shell/ui_controler.h"
-#include "shell/widget.h"
+#include "tests/shell/widget_parts.h"
 
 #include <QApplication>
 #include <QQmlComponent>
@@ -111,7 +111,8 @@ void TestIdle::nothingRunsOnceStarted()
     Widget &w = *window;
     // The busy overlay's countdown and blink end with the start-up.
     QTRY_COMPARE(runningInScene(w.view()->rootObject()), QStringList());
-    QVERIFY(!w.discoveryTimer().isActive());
+    QVERIFY(discoveryTimerOf(w));
+    QVERIFY(!discoveryTimerOf(w)->isActive());
     QVERIFY(w.view()->isEnabled());
 }
 
@@ -143,7 +144,7 @@ void TestIdle::hiddenWindowSuspendsThePreview()
 
     // To the tray: the page sends play(-1), which on its own keeps a slow
     // timer running; a hidden window keeps none.
-    w.windowController()->onMinimize();
+    controllerOf(w)->onMinimize();
     QTRY_VERIFY(preview->suspended());
     QCOMPARE(suspended.size(), 1);
     QVERIFY(!preview->stepping());

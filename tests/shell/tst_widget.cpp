@@ -7,7 +7,7 @@
 #include "shell/hook_callbacks.h"
 #include "shell/ui_controler.h"
 #include "shell/user_event.h"
-#include "shell/widget.h"
+#include "tests/shell/widget_parts.h"
 #include "shell/window_drag.h"
 
 #include <QAction>
@@ -153,13 +153,15 @@ void TestWidget::frameslessSceneWindow()
     QQmlContext *context = view->rootContext();
     QCOMPARE(context->contextProperty("ui_View").value<QObject *>(), view);
     QCOMPARE(context->contextProperty("hid").value<QObject *>(), &w.deviceWorker());
-    QCOMPARE(context->contextProperty("ui_Ctl").value<QObject *>(), w.windowController());
+    QVERIFY(controllerOf(w));
+    QCOMPARE(context->contextProperty("ui_Ctl").value<QObject *>(), controllerOf(w));
     QCOMPARE(view->deviceWorker(), &w.deviceWorker());
 
-    QCOMPARE(w.discoveryTimer().interval(), 2048);
-    QVERIFY(w.discoveryTimer().isSingleShot());
-    QCOMPARE(w.discoveryTimer().timerType(), Qt::PreciseTimer);
-    QVERIFY(!w.discoveryTimer().isActive());
+    QVERIFY(discoveryTimerOf(w));
+    QCOMPARE(discoveryTimerOf(w)->interval(), 2048);
+    QVERIFY(discoveryTimerOf(w)->isSingleShot());
+    QCOMPARE(discoveryTimerOf(w)->timerType(), Qt::PreciseTimer);
+    QVERIFY(!discoveryTimerOf(w)->isActive());
 }
 
 void TestWidget::trayWithItsOneEntry()
@@ -212,7 +214,7 @@ void TestWidget::burstOfDeviceChangesGivesOneDiscovery()
     connect(&w, &Widget::devicesChecked, this, [&] { discoveredAfter = sinceLast.elapsed(); });
 
     // The udev monitor's notifications, as its socket notifier delivers them.
-    DeviceChangeWatcher *watcher = w.deviceChangeWatcher();
+    DeviceChangeWatcher *watcher = deviceWatcherOf(w);
     QVERIFY(watcher);
     hidsim::unplug();
     watcher->drainNotifications();
@@ -257,7 +259,7 @@ void TestWidget::trayActivation()
     const QPoint before = w.pos();
     const QSize size = w.size();
     if (hiddenFirst) {
-        w.windowController()->onMinimize();
+        controllerOf(w)->onMinimize();
         QVERIFY(!w.isVisible());
     }
     emit w.tray()->activated(QSystemTrayIcon::ActivationReason(reason));
@@ -274,7 +276,7 @@ void TestWidget::dragMovesHorizontallyThenVertically()
     w.showNormal();
     w.move(200, 150);
     QTRY_COMPARE(w.pos(), QPoint(200, 150));
-    Ui_Controler *ctl = w.windowController();
+    Ui_Controler *ctl = controllerOf(w);
     QVERIFY(QMetaObject::invokeMethod(ctl, "onXChanged", Q_ARG(int, 3)));
     QCOMPARE(w.pos(), QPoint(203, 150));
     QVERIFY(QMetaObject::invokeMethod(ctl, "onYChanged", Q_ARG(int, -2)));
@@ -305,7 +307,7 @@ void TestWidget::dragWithHugeOffsetsStaysOnItsSide()
     w.showNormal();
     w.move(startX, 40);
     QTRY_COMPARE(w.pos(), QPoint(startX, 40));
-    Ui_Controler *ctl = w.windowController();
+    Ui_Controler *ctl = controllerOf(w);
     for (int pass = 0; pass < 2; ++pass) {
         ctl->onXChanged(offset);
         ctl->onYChanged(offset);
@@ -325,11 +327,11 @@ void TestWidget::dragWithHugeOffsetsStaysOnItsSide()
 void TestWidget::setBusyWithoutArgumentPassesZero()
 {
     Widget &w = *window;
-    QVERIFY(QMetaObject::invokeMethod(w.windowController(), "setBusy"));
+    QVERIFY(QMetaObject::invokeMethod(controllerOf(w), "setBusy"));
     QCOMPARE(rootCalls(w), QStringList({"setProtectUI 0"}));
     QElapsedTimer busy;  // started before: the busy period is at least this long
     busy.start();
-    QVERIFY(QMetaObject::invokeMethod(w.windowController(), "setBusy", Q_ARG(int, 800)));
+    QVERIFY(QMetaObject::invokeMethod(controllerOf(w), "setBusy", Q_ARG(int, 800)));
     QCOMPARE(rootCalls(w).last(), QStringLiteral("setProtectUI 800"));
     QVERIFY(!w.view()->isEnabled());
     // Busy for the interval, then the scene takes input again; a load only
@@ -342,7 +344,7 @@ void TestWidget::quitRunsTheClosingAnimationFirst()
 {
     Widget &w = *window;
     w.showNormal();
-    w.windowController()->setBusy(2000);  // closing while busy still closes
+    controllerOf(w)->setBusy(2000);  // closing while busy still closes
     w.quitAction()->trigger();
     QVERIFY(w.isVisible());  // the scene closes the window, later
     QTRY_VERIFY(!w.isVisible());
@@ -366,7 +368,7 @@ void TestWidget::quitEndsTheEventLoop()
     QApplication::setQuitOnLastWindowClosed(true);
     QTimer::singleShot(50, &w, [&w, hiddenFirst] {
         if (hiddenFirst)
-            w.windowController()->onMinimize();
+            controllerOf(w)->onMinimize();
         w.quitAction()->trigger();
     });
     QTimer fallback;
