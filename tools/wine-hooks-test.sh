@@ -21,7 +21,7 @@ cmake --build "$build"
 
 # A Wine prefix of its own, so the user's ~/.wine is left alone; no Mono or
 # Gecko download prompts, no Wine debug chatter.
-export WINEPREFIX="$here/$build/wineprefix"
+export WINEPREFIX="$(cd "$build" && pwd)/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
