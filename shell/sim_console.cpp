@@ -23,7 +23,7 @@ constexpr std::size_t kMaxLoggedCalls = 100000;
 constexpr int kTrimIntervalMs = 30000;
 
 const char *const kHelp =
-    "commands: plug | unplug | unplug-after N | change | lighting T B S D C BL0 BL1 | state | macro SLOT | "
+    "commands: plug | unplug | unplug-after N | refuse-report N | change | lighting T B S D C BL0 BL1 | state | macro SLOT | "
     "calls | clear-calls | quit | help";
 
 qint64 steadyMs(std::chrono::steady_clock::time_point t)
@@ -140,20 +140,22 @@ void SimConsole::execute(const QByteArray &line)
             hidsim::unplug();
         print(command + " at " + QByteArray::number(steadyMs(std::chrono::steady_clock::now())));
         window.deviceChanged();
-    } else if (command == "unplug-after" && words.size() == 2) {
-        // The keyboard goes away right after the Nth report from now, in the
-        // middle of whatever the program is sending; nothing tells the
-        // program, as when the cable is pulled before udev has spoken.
+    } else if ((command == "unplug-after" || command == "refuse-report") && words.size() == 2) {
+        // unplug-after: the keyboard goes away right after the Nth report
+        // from now, in the middle of whatever the program is sending; nothing
+        // tells the program, as when the cable is pulled before udev has
+        // spoken. refuse-report: the Nth report from now fails, the keyboard
+        // stays.
         bool ok = false;
         const int n = words.at(1).toInt(&ok);
         if (!ok || n < 1) {
-            print("unplug-after needs a report count of 1 or more");
+            print(command + " needs a report count of 1 or more");
             return;
         }
         hidsim::Faults faults;
-        faults.unplugAfterReport = n;
+        (command == "unplug-after" ? faults.unplugAfterReport : faults.refuseReportAt) = n;
         hidsim::setFaults(faults);
-        print("unplug after report " + QByteArray::number(n));
+        print(command + " at report " + QByteArray::number(n));
     } else if (command == "lighting" && words.size() == 8) {
         std::vector<std::uint8_t> report(12, 0);
         for (int k = 0; k < 7; ++k)

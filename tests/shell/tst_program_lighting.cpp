@@ -311,8 +311,8 @@ private slots:
     void userPictureGoesOutInFourBlocks();
     void allResetThenAllSaveRestoresTheFactoryLighting();
     void lightingReportShowsOnThePage();
-    void unplugInTheMiddleOfASaveLosesNothing_data();
-    void unplugInTheMiddleOfASaveLosesNothing();
+    void faultInTheMiddleOfASaveLosesNothing_data();
+    void faultInTheMiddleOfASaveLosesNothing();
 };
 
 #define START(session)                                                                                       \
@@ -446,25 +446,29 @@ void TestProgramLighting::lightingReportShowsOnThePage()
     QVERIFY(s.run.finish());
 }
 
-void TestProgramLighting::unplugInTheMiddleOfASaveLosesNothing_data()
+void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing_data()
 {
     QTest::addColumn<bool>("allSave");
-    QTest::addColumn<int>("afterReport");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<int>("atReport");
     // Reports in order: the palette's command (1) and data (2), the colour
     // page's record (3), for ALL SAVE then the backlighting page's record
     // (4) and the key matrix's first half, command (5) and data (6, 7).
-    QTest::newRow("apply, palette data") << false << 2;
-    QTest::newRow("ALL SAVE, colour record") << true << 3;
-    QTest::newRow("ALL SAVE, key matrix data") << true << 6;
+    QTest::newRow("apply, unplugged in the palette's data") << false << QByteArray("unplug-after") << 2;
+    QTest::newRow("ALL SAVE, unplugged after the colour record") << true << QByteArray("unplug-after") << 3;
+    QTest::newRow("ALL SAVE, unplugged in the key matrix's data") << true << QByteArray("unplug-after") << 6;
+    QTest::newRow("ALL SAVE, key matrix data refused") << true << QByteArray("refuse-report") << 6;
 }
 
-// The cable pulled in the middle of a page's apply or of ALL SAVE: the
-// program goes on, the profile holds what the page showed, and once the
-// keyboard is back the same apply reaches it whole.
-void TestProgramLighting::unplugInTheMiddleOfASaveLosesNothing()
+// The cable pulled, or a report refused, in the middle of a page's apply or
+// of ALL SAVE: the program goes on, the profile holds what the page showed,
+// and once the keyboard is back the same apply reaches it whole.
+void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing()
 {
     QFETCH(bool, allSave);
-    QFETCH(int, afterReport);
+    QFETCH(QByteArray, fault);
+    QFETCH(int, atReport);
+    const bool unplug = fault == "unplug-after";
     START(s);
     const QList<int> led = s.keyboard(QStringLiteral("ledType"));
     QCOMPARE(led.size(), 7);
@@ -478,22 +482,26 @@ void TestProgramLighting::unplugInTheMiddleOfASaveLosesNothing()
     const QByteArray idle = s.screen.look(middle);
     const QPoint button = allSave ? kAllSave : applyButton();
     int from = int(s.run.lines.size());
-    s.run.send(QByteArray("unplug-after ") + QByteArray::number(afterReport));
-    QVERIFY(!s.run.waitFor(QStringLiteral("sim: unplug after report"), 5000, from).isEmpty());
+    s.run.send(fault + ' ' + QByteArray::number(atReport));
+    QVERIFY(!s.run.waitFor(QStringLiteral("sim: ") + QString::fromLatin1(fault) + QStringLiteral(" at report"), 5000,
+                           from).isEmpty());
     s.run.calls();
     s.screen.click(button);
-    QTRY_COMPARE_WITH_TIMEOUT(s.keyboard(QStringLiteral("plugged")), QList<int>{0}, 10000);
     // The busy overlay comes and goes as after any apply.
     QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) != idle, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) == idle, 10000);
-    const QStringList cut = s.run.calls();
-    QVERIFY2(!cut.filter(QStringLiteral("result=-1")).isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    // The writes may still be on their way when the overlay goes.
+    QStringList cut;
+    QTRY_VERIFY_WITH_TIMEOUT(!(cut += s.run.calls()).filter(QStringLiteral("result=-1")).isEmpty(), 10000);
+    QCOMPARE(s.keyboard(QStringLiteral("plugged")), QList<int>{unplug ? 0 : 1});
     QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")).mid(0, 5), shown.mid(0, 5), 5000);
 
-    from = int(s.run.lines.size());
-    s.run.send("plug");
-    QVERIFY(!s.run.waitFor(QStringLiteral("sim: discovery at"), 10000, from).isEmpty());
-    s.run.calls();
+    if (unplug) {
+        from = int(s.run.lines.size());
+        s.run.send("plug");
+        QVERIFY(!s.run.waitFor(QStringLiteral("sim: discovery at"), 10000, from).isEmpty());
+        s.run.calls();
+    }
     s.screen.click(button);
     const QStringList again = commandsSent(s.callsUntil(allSave ? QStringLiteral("1d") : QStringLiteral("08"), 1));
     QCOMPARE(again, allSave ? QStringList({"30", "08", "08", "0c", "0d", "1c", "1d"}) : QStringList({"30", "08"}));
