@@ -11,10 +11,9 @@
 #include <QLoggingCategory>
 #include <QTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
 #include <memory>
+
+#include "tests/input/x_session.h"
 
 namespace {
 // F12, pressed and released after each case: once its release reaches the
@@ -43,7 +42,7 @@ private:
     QStringList inject(const QString &steps);
 
     XvfbServer server_;
-    Display *injector_ = nullptr;
+    std::unique_ptr<XSession> x_;
     Window focusWindow_ = 0;
     StandInScene scene_;
     StandInView view_{&scene_};
@@ -59,25 +58,12 @@ void TstInputX11::initTestCase()
         QSKIP(qPrintable(why));
     qputenv("DISPLAY", server_.display());
 
-    injector_ = XOpenDisplay(server_.display().constData());
-    QVERIFY(injector_ != nullptr);
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    QVERIFY(XTestQueryExtension(injector_, &eventBase, &errorBase, &major, &minor));
+    x_ = std::make_unique<XSession>(server_.display());
+    QVERIFY(x_->ok());
 
     // The other program: a mapped window that has the keyboard focus.
-    const Window root = DefaultRootWindow(injector_);
-    focusWindow_ = XCreateSimpleWindow(injector_, root, 0, 0, 300, 300, 0, 0, 0);
-    XSelectInput(injector_, focusWindow_, KeyPressMask | StructureNotifyMask);
-    XMapWindow(injector_, focusWindow_);
-    XEvent event;
-    do
-        XNextEvent(injector_, &event);
-    while (event.type != MapNotify);
-    XSetInputFocus(injector_, focusWindow_, RevertToParent, CurrentTime);
-    XSync(injector_, False);
+    focusWindow_ = x_->makeWindow(QRect(0, 0, 300, 300), KeyPressMask);
+    x_->focus(focusWindow_);
 
     hooks_ = std::make_unique<InputHooks>();
     pump_ = std::make_unique<InputEventPump>(*hooks_);
@@ -91,8 +77,7 @@ void TstInputX11::cleanupTestCase()
 {
     pump_.reset();
     hooks_.reset();
-    if (injector_ != nullptr)
-        XCloseDisplay(injector_);
+    x_.reset();
     server_.stop();
 }
 
@@ -111,16 +96,14 @@ QStringList TstInputX11::inject(const QString &steps)
         const QString body = item.mid(1);
         const bool isDown = body.endsWith(u'+');
         if (item.startsWith(u'k'))
-            XTestFakeKeyEvent(injector_, body.chopped(1).toUInt(), isDown, CurrentTime);
+            x_->key(body.chopped(1).toUInt(), isDown);
         else if (item.startsWith(u'b'))
-            XTestFakeButtonEvent(injector_, body.chopped(1).toUInt(), isDown, CurrentTime);
+            x_->button(isDown, body.chopped(1).toUInt());
         else if (item.startsWith(u'm'))
-            XTestFakeMotionEvent(injector_, 0, body.section(u',', 0, 0).toInt(),
-                                 body.section(u',', 1, 1).toInt(), CurrentTime);
+            x_->moveTo(QPoint(body.section(u',', 0, 0).toInt(), body.section(u',', 1, 1).toInt()));
     }
-    XTestFakeKeyEvent(injector_, kSentinelKeycode, True, CurrentTime);
-    XTestFakeKeyEvent(injector_, kSentinelKeycode, False, CurrentTime);
-    XSync(injector_, False);
+    x_->key(kSentinelKeycode, true);
+    x_->key(kSentinelKeycode, false);
 
     const bool arrived = QTest::qWaitFor([this] { return scene_.calls.contains(kSentinelRelease); }, 5000);
     if (!arrived)
@@ -187,8 +170,7 @@ void TstInputX11::keyHeldBeforeInstallIsNotReleased()
     hooks_->remove();
     QCoreApplication::processEvents();
     QVERIFY(!pump_->isWatching());
-    XTestFakeKeyEvent(injector_, 39, True, CurrentTime); // S goes down unseen
-    XSync(injector_, False);
+    x_->key(39, true); // S goes down unseen
 
     QVERIFY(hooks_->install(true));
     QCOMPARE(inject(QStringLiteral("k39- k39+ k39-")), (QStringList{"key+ 16", "key- 16"}));
@@ -200,22 +182,16 @@ void TstInputX11::otherWindowKeepsFocusAndKeys()
     QCOMPARE(inject(QStringLiteral("k38+ k38-")), (QStringList{"key+ 04", "key- 04"}));
     Window focus = 0;
     int revert = 0;
-    XGetInputFocus(injector_, &focus, &revert);
+    XGetInputFocus(x_->display(), &focus, &revert);
     QCOMPARE(focus, focusWindow_);
     // The keys went to the focused program as well: nothing was taken away.
-    int keyPresses = 0;
-    while (XPending(injector_) > 0) {
-        XEvent event;
-        XNextEvent(injector_, &event);
-        keyPresses += event.type == KeyPress && event.xkey.window == focusWindow_ ? 1 : 0;
-    }
+    const int keyPresses = x_->keyEventsAt(focusWindow_);
     QVERIFY2(keyPresses >= 2, qPrintable(QString::number(keyPresses)));
 }
 
 void TstInputX11::losingTheServerEndsTheEvents()
 {
-    XCloseDisplay(injector_);
-    injector_ = nullptr;
+    x_.reset();
     QLoggingCategory::setFilterRules(QStringLiteral("zr.shell.input.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, "the X connection is lost: global key and button events are off");
     server_.stop();

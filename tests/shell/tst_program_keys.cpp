@@ -9,12 +9,11 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
 #include <functional>
 #include <map>
+#include <memory>
+
+#include "tests/input/x_session.h"
 
 using program::Runner;
 
@@ -133,7 +132,7 @@ private:
     void seedProfile(Runner &run);
 
     XvfbServer server_;
-    Display *x_ = nullptr;
+    std::unique_ptr<XSession> x_;
     Window otherWindow_ = 0;
     QPoint origin_;
     Layout layout_;
@@ -145,20 +144,11 @@ void TestProgramKeys::initTestCase()
     if (!server_.start(&why))
         QSKIP(qPrintable(why));
     qputenv("DISPLAY", server_.display());
-    x_ = XOpenDisplay(server_.display().constData());
-    QVERIFY(x_ != nullptr);
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    QVERIFY(XTestQueryExtension(x_, &eventBase, &errorBase, &major, &minor));
+    x_ = std::make_unique<XSession>(server_.display());
+    QVERIFY(x_->ok());
 
     // Another program's window, placed where the program's window is not.
-    otherWindow_ = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 1010, 700, 10, 10, 0, 0, 0);
-    XSelectInput(x_, otherWindow_, StructureNotifyMask);
-    XMapWindow(x_, otherWindow_);
-    XEvent event;
-    do
-        XNextEvent(x_, &event);
-    while (event.type != MapNotify);
-    XSync(x_, False);
+    otherWindow_ = x_->makeWindow(QRect(1010, 700, 10, 10), NoEventMask);
 
     layout_ = readLayout(QStringLiteral(ZR_SHIPPED_TREE) + QStringLiteral("/modules/setting/HWDef.bin"));
     QCOMPARE(int(layout_.factory.size()), 104);
@@ -166,27 +156,14 @@ void TestProgramKeys::initTestCase()
 
 void TestProgramKeys::cleanupTestCase()
 {
-    if (x_ != nullptr)
-        XCloseDisplay(x_);
+    x_.reset();
     server_.stop();
 }
 
 QPoint TestProgramKeys::findWindow()
 {
-    Window root = 0, parent = 0;
-    Window *children = nullptr;
-    unsigned count = 0;
-    QPoint found(-1, -1);
-    if (!XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count))
-        return found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(x_, children[i], &a) && a.map_state == IsViewable && a.width == 1000
-            && a.height == 600)
-            found = QPoint(a.x, a.y);
-    }
-    XFree(children);
-    return found;
+    const Window w = x_->programWindow();
+    return w ? x_->origin(w) : QPoint(-1, -1);
 }
 
 bool TestProgramKeys::startProgram(Runner &run)
@@ -210,43 +187,29 @@ bool TestProgramKeys::startProgram(Runner &run)
 
 void TestProgramKeys::moveTo(QPoint p)
 {
-    XTestFakeMotionEvent(x_, 0, origin_.x() + p.x(), origin_.y() + p.y(), CurrentTime);
-    XSync(x_, False);
+    x_->moveTo(origin_ + p);
 }
 
 void TestProgramKeys::click(QPoint p)
 {
-    moveTo(p);
-    XTestFakeButtonEvent(x_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(x_, 1, False, CurrentTime);
-    XSync(x_, False);
+    x_->click(origin_ + p);
 }
 
 void TestProgramKeys::drag(QPoint from, QPoint to)
 {
-    moveTo(from);
-    XTestFakeButtonEvent(x_, 1, True, CurrentTime);
-    for (int i = 1; i <= 8; ++i)
-        moveTo(from + (to - from) * i / 8);
-    XTestFakeButtonEvent(x_, 1, False, CurrentTime);
-    XSync(x_, False);
+    x_->drag(origin_ + from, origin_ + to);
 }
 
 void TestProgramKeys::key(unsigned keycode, bool isDown)
 {
-    XTestFakeKeyEvent(x_, keycode, isDown, CurrentTime);
-    XSync(x_, False);
+    x_->key(keycode, isDown);
 }
 
 QRgb TestProgramKeys::pixel(QPoint p)
 {
-    XImage *image = XGetImage(x_, DefaultRootWindow(x_), origin_.x() + p.x(), origin_.y() + p.y(), 1, 1,
-                              AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return 0;
-    const unsigned long v = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return qRgb(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF));
+    // One pixel of the server's 24-bit visual: blue, green, red, pad.
+    const QByteArray b = x_->pixels(QRect(origin_ + p, QSize(1, 1)));
+    return b.size() < 3 ? 0 : qRgb(uchar(b[2]), uchar(b[1]), uchar(b[0]));
 }
 
 bool TestProgramKeys::waitForPixel(QPoint p, const std::function<bool(QRgb)> &test, int timeoutMs)
@@ -256,17 +219,7 @@ bool TestProgramKeys::waitForPixel(QPoint p, const std::function<bool(QRgb)> &te
 
 QByteArray TestProgramKeys::grab(QPoint centre, QSize size)
 {
-    const QPoint corner = origin_ + centre - QPoint(size.width() / 2, size.height() / 2);
-    XImage *image = XGetImage(x_, DefaultRootWindow(x_), corner.x(), corner.y(), unsigned(size.width()),
-                              unsigned(size.height()), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return {};
-    QByteArray out;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            out.append(QByteArray::number(qulonglong(XGetPixel(image, x, y)), 16)).append(' ');
-    XDestroyImage(image);
-    return out;
+    return x_->pixels(QRect(origin_ + centre - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
 bool TestProgramKeys::waitForChange(QPoint centre, const QByteArray &before, QSize size)
@@ -393,8 +346,7 @@ void TestProgramKeys::assignAndReadBackAfterRestart()
     shown = grab(kComboField, field);
     click(kComboField);
     QVERIFY(waitForChange(kComboField, shown, field)); // the prompt
-    XSetInputFocus(x_, otherWindow_, RevertToParent, CurrentTime);
-    XSync(x_, False);
+    x_->focus(otherWindow_);
     shown = grab(kComboField, field);
     key(kLeftCtrl, true);
     key(kZ, true);
@@ -403,7 +355,7 @@ void TestProgramKeys::assignAndReadBackAfterRestart()
     QVERIFY(waitForChange(kComboField, shown, field)); // the captured names
     Window focus = 0;
     int revert = 0;
-    XGetInputFocus(x_, &focus, &revert);
+    XGetInputFocus(x_->display(), &focus, &revert);
     QCOMPARE(focus, otherWindow_);
     click(kComboApply);
 

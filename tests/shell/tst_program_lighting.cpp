@@ -10,9 +10,9 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
+#include <memory>
+
+#include "tests/input/x_session.h"
 
 using program::Runner;
 
@@ -41,77 +41,35 @@ QPoint applyButton() { return onPage(720, 133); }
 // A point inside the key at (x, y) of the keyboard picture.
 QPoint pictureKey(int x, int y) { return onPage(10 + x + 15, 178 + y + 15); }
 
-// The X connection the test clicks and looks through.
+// The X connection the test clicks and looks through, in scene
+// coordinates.
 class Screen
 {
 public:
-    ~Screen()
-    {
-        if (display)
-            XCloseDisplay(display);
-    }
-
     bool open(const QByteArray &name)
     {
-        display = XOpenDisplay(name.constData());
-        return display != nullptr;
+        x = std::make_unique<XSession>(name);
+        return x->ok();
     }
 
     // The program's 1000 x 600 window, once it is mapped.
     bool findWindow()
     {
-        Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, root, &root, &parent, &children, &count))
-            return false;
-        bool found = false;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.width == 1000
-                && a.height == 600) {
-                origin = QPoint(a.x, a.y);
-                found = true;
-            }
-        }
-        if (children)
-            XFree(children);
-        return found;
+        const Window w = x->programWindow();
+        if (w)
+            origin = x->origin(w);
+        return w != 0;
     }
 
-    void moveTo(QPoint scene)
-    {
-        XTestFakeMotionEvent(display, -1, origin.x() + scene.x(), origin.y() + scene.y(), CurrentTime);
-        XFlush(display);
-    }
-
+    void moveTo(QPoint scene) { x->moveTo(origin + scene); }
     // A click where the pointer is.
-    void press()
-    {
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XFlush(display);
-    }
-
-    void click(QPoint scene)
-    {
-        moveTo(scene);
-        press();
-    }
-
+    void press() { x->press(); }
+    void click(QPoint scene) { x->click(origin + scene); }
     // The pixels of a scene rectangle as they are on the screen now.
-    QByteArray look(const QRect &scene)
-    {
-        XImage *image = XGetImage(display, DefaultRootWindow(display), origin.x() + scene.x(),
-                                  origin.y() + scene.y(), unsigned(scene.width()), unsigned(scene.height()),
-                                  AllPlanes, ZPixmap);
-        if (!image)
-            return QByteArray();
-        QByteArray pixels(image->data, image->bytes_per_line * image->height);
-        XDestroyImage(image);
-        return pixels;
-    }
+    QByteArray look(const QRect &scene) { return x->pixels(scene.translated(origin)); }
 
-    Display *display = nullptr;
+private:
+    std::unique_ptr<XSession> x;
     QPoint origin;
 };
 

@@ -11,10 +11,7 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "tests/input/x_session.h"
 
 using program::Runner;
 
@@ -36,148 +33,11 @@ constexpr int kMenuLoad = 0, kMenuSave = 1, kMenuRename = 2;
 QRect actionRow(int r) { return {kPageX + 200 + 2, kPageY + 14 + 26 + 20 * r + 2, 137, 16}; }
 const QRect kMacroColumn(kPageX + 40, kPageY + 14, 141, 228);
 
+// "Another application": a window of its own that takes keys.
+const QRect kOtherWindow(0, 620, 200, 60);
+
 // X keycodes (evdev code + 8) of the keys typed.
 constexpr unsigned kShiftL = 50, kH = 43, kI = 31;
-
-class XSession
-{
-public:
-    explicit XSession(const QByteArray &display) : d(XOpenDisplay(display.constData())) {}
-    ~XSession()
-    {
-        if (d)
-            XCloseDisplay(d);
-    }
-    XSession(const XSession &) = delete;
-    XSession &operator=(const XSession &) = delete;
-
-    bool ok() const { return d != nullptr; }
-
-    // "Another application": a mapped window of its own that takes keys.
-    Window makeOtherWindow()
-    {
-        const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 620, 200, 60, 0, 0, 0);
-        XSelectInput(d, w, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
-        XMapWindow(d, w);
-        XEvent event;
-        do
-            XNextEvent(d, &event);
-        while (event.type != MapNotify);
-        return w;
-    }
-
-    // The first viewable top-level window that `accept` takes, or 0.
-    template <typename Accept>
-    Window findWindow(Accept accept)
-    {
-        Window root = 0, parent = 0;
-        Window *children = nullptr;
-        unsigned count = 0;
-        Window found = 0;
-        if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-            return 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable
-                && accept(children[i], a))
-                found = children[i];
-        }
-        if (children)
-            XFree(children);
-        return found;
-    }
-
-    QString title(Window w)
-    {
-        char *name = nullptr;
-        QString out;
-        if (XFetchName(d, w, &name) && name) {
-            out = QString::fromUtf8(name);
-            XFree(name);
-        }
-        return out;
-    }
-
-    Window programWindow()
-    {
-        return findWindow([](Window, const XWindowAttributes &a) { return a.width == 1000 && a.height == 600; });
-    }
-
-    Window windowTitled(const QString &caption)
-    {
-        return findWindow([&](Window w, const XWindowAttributes &) { return title(w) == caption; });
-    }
-
-    QPoint origin(Window w)
-    {
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-        return {x, y};
-    }
-
-    void focus(Window w)
-    {
-        XSetInputFocus(d, w, RevertToParent, CurrentTime);
-        XSync(d, False);
-    }
-
-    void click(QPoint at, unsigned button = 1)
-    {
-        XTestFakeMotionEvent(d, 0, at.x(), at.y(), CurrentTime);
-        XSync(d, False);
-        XTestFakeButtonEvent(d, button, True, CurrentTime);
-        XTestFakeButtonEvent(d, button, False, CurrentTime);
-        XSync(d, False);
-    }
-
-    void key(unsigned keycode, bool down)
-    {
-        XTestFakeKeyEvent(d, keycode, down ? True : False, CurrentTime);
-        XSync(d, False);
-    }
-
-    // Lower-case letters, digits, '.' and Return ('\n').
-    void type(const QByteArray &text)
-    {
-        for (char c : text) {
-            KeySym sym = NoSymbol;
-            if (c == '\n')
-                sym = XK_Return;
-            else if (c == '.')
-                sym = XK_period;
-            else
-                sym = XStringToKeysym(QByteArray(1, c).constData());
-            const unsigned code = XKeysymToKeycode(d, sym);
-            key(code, true);
-            key(code, false);
-        }
-    }
-
-    // The pixels of a screen rectangle, to see when the scene redraws it.
-    QByteArray pixels(QRect r)
-    {
-        XImage *image = XGetImage(d, DefaultRootWindow(d), r.x(), r.y(), unsigned(r.width()),
-                                  unsigned(r.height()), AllPlanes, ZPixmap);
-        if (!image)
-            return {};
-        QByteArray out(image->data, image->bytes_per_line * image->height);
-        XDestroyImage(image);
-        return out;
-    }
-
-    // Key events the other window received, drained.
-    int keyEventsAt(Window w)
-    {
-        int n = 0;
-        XEvent event;
-        while (XCheckWindowEvent(d, w, KeyPressMask | KeyReleaseMask, &event))
-            ++n;
-        return n;
-    }
-
-    Display *d;
-};
 
 // Windows of the program come and go while the tree is read; a window gone
 // in between is simply not the one looked for.
@@ -383,7 +243,7 @@ void TestProgramMacro::recordRenameExportImport()
     QVERIFY(record(x));
 
     // Another application has the focus; "Hi" typed into it.
-    const Window other = x.makeOtherWindow();
+    const Window other = x.makeWindow(kOtherWindow, KeyPressMask | KeyReleaseMask);
     x.focus(other);
     x.key(kShiftL, true);
     x.key(kH, true);
@@ -455,7 +315,7 @@ void TestProgramMacro::typedKeysAreNeverLogged()
     x.click(at(macroRow(2)));
     const QByteArray emptyRow = x.pixels(at(actionRow(5)));
     QVERIFY(record(x));
-    const Window other = x.makeOtherWindow();
+    const Window other = x.makeWindow(kOtherWindow, KeyPressMask | KeyReleaseMask);
     x.focus(other);
     const int from = int(run.lines.size());
     for (unsigned k : keys) {

@@ -11,10 +11,9 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
+#include "tests/input/x_session.h"
 
 using program::Runner;
 
@@ -82,13 +81,12 @@ private:
     QByteArray grab(const QRect &rect);
     // Waits until `rect` of the window shows no change for two frames.
     QByteArray settled(const QRect &rect);
-    void pressAndRelease();
     // Clicks and waits until `rect` changed and settled.
     bool clickAndWait(const QPoint &point, const QRect &rect);
     void pointerAway();
 
     XvfbServer server_;
-    Display *display_ = nullptr;
+    std::unique_ptr<XSession> x_;
     QPoint window_;
 };
 
@@ -98,19 +96,13 @@ void TestSettingsProgram::initTestCase()
     if (!server_.start(&why))
         QSKIP(qPrintable(why));
     qputenv("DISPLAY", server_.display());
-    display_ = XOpenDisplay(server_.display().constData());
-    QVERIFY(display_ != nullptr);
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    QVERIFY(XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor));
+    x_ = std::make_unique<XSession>(server_.display());
+    QVERIFY(x_->ok());
 }
 
 void TestSettingsProgram::cleanupTestCase()
 {
-    if (display_ != nullptr)
-        XCloseDisplay(display_);
+    x_.reset();
     server_.stop();
 }
 
@@ -135,24 +127,10 @@ bool TestSettingsProgram::findWindow()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
-        Window root = 0;
-        Window parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-        bool found = false;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable
-                && a.width == 1000 && a.height == 600) {
-                window_ = QPoint(a.x, a.y);
-                found = true;
-            }
-        }
-        if (children != nullptr)
-            XFree(children);
-        if (found)
+        if (const Window w = x_->programWindow()) {
+            window_ = x_->origin(w);
             return true;
+        }
         QTest::qWait(20);
     }
     return false;
@@ -160,14 +138,7 @@ bool TestSettingsProgram::findWindow()
 
 QByteArray TestSettingsProgram::grab(const QRect &rect)
 {
-    XImage *image = XGetImage(display_, DefaultRootWindow(display_), window_.x() + rect.x(),
-                              window_.y() + rect.y(), unsigned(rect.width()), unsigned(rect.height()),
-                              AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return {};
-    const QByteArray pixels(image->data, image->bytes_per_line * image->height);
-    XDestroyImage(image);
-    return pixels;
+    return x_->pixels(rect.translated(window_));
 }
 
 // The machine may be busy: the picture counts as settled once it has not
@@ -185,22 +156,13 @@ QByteArray TestSettingsProgram::settled(const QRect &rect)
     return last;
 }
 
-void TestSettingsProgram::pressAndRelease()
-{
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    XSync(display_, False);
-}
-
 bool TestSettingsProgram::clickAndWait(const QPoint &point, const QRect &rect)
 {
     // The pointer first, so the hover highlight is not taken for the
     // click's effect.
-    const QPoint at = window_ + point;
-    XTestFakeMotionEvent(display_, 0, at.x(), at.y(), CurrentTime);
-    XSync(display_, False);
+    x_->moveTo(window_ + point);
     const QByteArray before = settled(rect);
-    pressAndRelease();
+    x_->press();
     QElapsedTimer waited;
     waited.start();
     while (grab(rect) == before) {
@@ -214,8 +176,7 @@ bool TestSettingsProgram::clickAndWait(const QPoint &point, const QRect &rect)
 
 void TestSettingsProgram::pointerAway()
 {
-    XTestFakeMotionEvent(display_, 0, 1023, 767, CurrentTime);
-    XSync(display_, False);
+    x_->moveTo(QPoint(1023, 767));
 }
 
 void TestSettingsProgram::changesSurviveARestart()
