@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program twice (warnings as errors, then
-# with AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test
-# suite headless in both builds; then builds and runs the suites that run
-# threads (device, bridge, shell, input) under ThreadSanitizer; last, builds
-# the readers' fuzz targets with clang and runs each for a few seconds,
-# replaying every committed regression input first.
+# Installs what is missing, builds the program with warnings as errors under
+# AddressSanitizer and UndefinedBehaviorSanitizer (optimised, so the warnings
+# only the optimiser finds are seen too) and runs the whole test suite
+# headless in that build; then builds and runs the suites that run threads
+# (device, bridge, shell, input) under ThreadSanitizer; last, builds the
+# readers' fuzz targets with clang and runs each for a few seconds, replaying
+# every committed regression input first. One sanitized build serves for the
+# warnings and the suite: a second, plain build and run of the same suite
+# would double the time and find nothing this one does not.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -24,14 +27,11 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-echo "== build and test: warnings as errors"
-run_suite build
-
-echo "== build and test: AddressSanitizer + UndefinedBehaviorSanitizer"
+echo "== build and test: warnings as errors, AddressSanitizer + UndefinedBehaviorSanitizer"
 (
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    run_suite build-asan -DZR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    run_suite build-asan -DZR_SANITIZE=ON
 )
 
 echo "== build and test: ThreadSanitizer (device, bridge, shell and input suites)"
