@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTest>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -177,6 +179,38 @@ public:
         QByteArray out(image->data, image->bytes_per_line * image->height);
         XDestroyImage(image);
         return out;
+    }
+
+    // Waits until `r` has shown the same pixels for `quietMs`: whatever the
+    // last input started (a slide, a fade, a list dropping) has been drawn
+    // to its end. On a loaded machine the renderer can leave a slide without
+    // a new frame for a few hundred milliseconds, so a few quick looks are
+    // not enough. `pause(ms)` waits between looks while the test's other
+    // business goes on (by default the event loop runs). False when `r`
+    // never stood still within `timeoutMs`.
+    template <typename Pause>
+    bool settle(const QRect &r, Pause pause, int quietMs = 500, int timeoutMs = 10000)
+    {
+        QElapsedTimer waited, quiet;
+        waited.start();
+        quiet.start();
+        QByteArray last = pixels(r);
+        while (waited.elapsed() < timeoutMs) {
+            pause(40);
+            const QByteArray now = pixels(r);
+            if (now != last) {
+                last = now;
+                quiet.restart();
+            } else if (quiet.elapsed() >= quietMs) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool settle(const QRect &r)
+    {
+        return settle(r, [](int ms) { QTest::qWait(ms); });
     }
 
     // Key events the window received, drained.

@@ -67,6 +67,11 @@ public:
     void click(QPoint scene) { x->click(origin + scene); }
     // The pixels of a scene rectangle as they are on the screen now.
     QByteArray look(const QRect &scene) { return x->pixels(scene.translated(origin)); }
+    template <typename Pause>
+    bool settle(const QRect &scene, Pause pause)
+    {
+        return x->settle(scene.translated(origin), pause);
+    }
 
 private:
     std::unique_ptr<XSession> x;
@@ -148,34 +153,11 @@ public:
         return true;
     }
 
-    // Waits until `watch` has looked the same for five looks in a row and
-    // at least half a second: whatever the last input changed has been
-    // drawn, including the steps of a slide, which the next click may
-    // depend on. On a loaded machine the renderer can skip frames for a few
-    // hundred milliseconds in the middle of a slide; five quick looks alone
-    // once took such a pause for the end. `watch` must hold nothing
-    // animated.
+    // Waits until `watch` has stood still (see XSession::settle), reading
+    // the program's output meanwhile. `watch` must hold nothing animated.
     bool settle(const QRect &watch)
     {
-        QByteArray last = screen.look(watch);
-        int same = 0;
-        QElapsedTimer waited, unchanged;
-        waited.start();
-        unchanged.start();
-        while (waited.elapsed() < 10000) {
-            run.idle(40);
-            const QByteArray now = screen.look(watch);
-            if (now != last) {
-                same = 0;
-                unchanged.restart();
-            } else {
-                ++same;
-            }
-            if (same >= 5 && unchanged.elapsed() >= 500)
-                return true;
-            last = now;
-        }
-        return false;
+        return screen.settle(watch, [this](int ms) { run.idle(ms); });
     }
 
     // Points at `scene`, lets the hover marks appear, clicks, and waits until
@@ -419,8 +401,9 @@ void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing_data()
 }
 
 // The cable pulled, or a report refused, in the middle of a page's apply or
-// of ALL SAVE: the program goes on, the profile holds what the page showed,
-// and once the keyboard is back the same apply reaches it whole.
+// of ALL SAVE: the program goes on, the profile holds what the page showed
+// (STATIC in place of the factory lighting), and once the keyboard is back
+// the same apply reaches it whole.
 void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing()
 {
     QFETCH(bool, allSave);
@@ -428,15 +411,14 @@ void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing()
     QFETCH(int, atReport);
     const bool unplug = fault == "unplug-after";
     START(s);
-    const QList<int> led = s.keyboard(QStringLiteral("ledType"));
-    QCOMPARE(led.size(), 7);
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")).value(0, -1), 6);    // the factory lighting
     QVERIFY(s.openColorPage());
-    QVERIFY(s.choose(1, 1));
-    QVERIFY(s.clickAndSee(speedCell(3), kControls));
-    const int brightness = qMin(4, (led[1] * 4 + 30) / 60) * 15;
-    const QList<int> shown{1, brightness, 2, led[3] % 2, led[4], led[5], led[6]};
+    // STATIC: the preview stands still, so the busy overlay's place in the
+    // middle of the window shows only the overlay coming and going.
+    QVERIFY(s.choose(1, 0));
 
     const QRect middle(400, 270, 200, 60);
+    QVERIFY(s.settle(middle));
     const QByteArray idle = s.screen.look(middle);
     const QPoint button = allSave ? kAllSave : applyButton();
     int from = int(s.run.lines.size());
@@ -452,7 +434,8 @@ void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing()
     QStringList cut;
     QTRY_VERIFY_WITH_TIMEOUT(!(cut += s.run.calls()).filter(QStringLiteral("result=-1")).isEmpty(), 10000);
     QCOMPARE(s.keyboard(QStringLiteral("plugged")), QList<int>{unplug ? 0 : 1});
-    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")).mid(0, 5), shown.mid(0, 5), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.stored(QStringLiteral("color/ledType")).value(0, -1), 0, 5000);
+    const QList<int> stored = s.stored(QStringLiteral("color/ledType"));
 
     if (unplug) {
         from = int(s.run.lines.size());
@@ -463,8 +446,8 @@ void TestProgramLighting::faultInTheMiddleOfASaveLosesNothing()
     s.screen.click(button);
     const QStringList again = commandsSent(s.callsUntil(allSave ? QStringLiteral("1d") : QStringLiteral("08"), 1));
     QCOMPARE(again, allSave ? QStringList({"30", "08", "08", "0c", "0d", "1c", "1d"}) : QStringList({"30", "08"}));
-    QCOMPARE(s.keyboard(QStringLiteral("ledType")).mid(0, 5), shown.mid(0, 5));
-    QCOMPARE(s.stored(QStringLiteral("color/ledType")).mid(0, 5), shown.mid(0, 5));
+    QCOMPARE(s.keyboard(QStringLiteral("ledType")), stored);
+    QCOMPARE(s.stored(QStringLiteral("color/ledType")), stored);
     s.run.send("quit");
     QVERIFY(s.run.finish());
     QCOMPARE(s.run.process.exitCode(), 0);

@@ -88,8 +88,7 @@ private:
     QRect at(QRect scene) const { return scene.translated(origin); }
     // Waits until the rectangle shows something else than `before`.
     bool waitForRedraw(XSession &x, QRect area, const QByteArray &before, int timeoutMs = 5000);
-    // Waits until the rectangle has stayed the same over three looks 100 ms
-    // apart: a slide or a fade has ended.
+    // Waits until the rectangle has stood still: a slide or a fade has ended.
     bool waitForStillness(XSession &x, QRect area, int timeoutMs = 10000);
     // The block in the simulated keyboard's macro slot, as hex bytes.
     QString macroSlot(Runner &run, int slot);
@@ -182,19 +181,7 @@ bool TestProgramMacro::startAndOpenThePage(Runner &run, XSession &x)
 
 bool TestProgramMacro::waitForStillness(XSession &x, QRect area, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    QByteArray last = x.pixels(area);
-    int still = 0;
-    while (waited.elapsed() < timeoutMs) {
-        QTest::qWait(100);
-        const QByteArray now = x.pixels(area);
-        still = (now == last) ? still + 1 : 0;
-        if (still >= 3)
-            return true;
-        last = now;
-    }
-    return false;
+    return x.settle(area, [](int ms) { QTest::qWait(ms); }, 500, timeoutMs);
 }
 
 bool TestProgramMacro::record(XSession &x)

@@ -141,19 +141,11 @@ QByteArray TestSettingsProgram::grab(const QRect &rect)
     return x_->pixels(rect.translated(window_));
 }
 
-// The machine may be busy: the picture counts as settled once it has not
-// changed for a third of a second.
+// The picture once it has stood still (see XSession::settle).
 QByteArray TestSettingsProgram::settled(const QRect &rect)
 {
-    QByteArray last = grab(rect);
-    int quiet = 0;
-    for (int i = 0; i < 300 && quiet < 6; ++i) {
-        QTest::qWait(60);
-        const QByteArray now = grab(rect);
-        quiet = now == last ? quiet + 1 : 0;
-        last = now;
-    }
-    return last;
+    x_->settle(rect.translated(window_));
+    return grab(rect);
 }
 
 bool TestSettingsProgram::clickAndWait(const QPoint &point, const QRect &rect)
