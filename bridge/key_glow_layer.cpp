@@ -448,10 +448,16 @@ QSGNode *KeyGlowLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         }
         // The label in its key's colour, over what the box holds.
         const QRgb *byMask = tables.of(shown_[i]);
-        for (int y = 0; y < label.mask.height(); ++y) {
-            const uchar *mask = label.mask.constScanLine(y);
-            auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < label.mask.width(); ++x) {
+        const int width = label.mask.width();
+        const int height = label.mask.height();
+        const uchar *maskBits = label.mask.constBits();
+        const qsizetype maskStride = label.mask.bytesPerLine();
+        uchar *bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        for (int y = 0; y < height; ++y) {
+            const uchar *mask = maskBits + y * maskStride;
+            auto *dst = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
                 if (!mask[x])
                     continue;
                 const QRgb over = byMask[mask[x]];
@@ -472,8 +478,9 @@ QSGNode *KeyGlowLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             delete child;
         }
         node->labels.clear();
-        // Top to bottom, left to right: the renderer gathers the boxes of a
-        // redraw in this order, and regions grow cheapest in it.
+        // Bottom to top, right to left: the software renderer gathers the
+        // opaque boxes of every frame from the last node to the first, and
+        // a region grows cheapest from top left to bottom right.
         std::vector<size_t> order;
         for (size_t i = 0; i < labels_.size(); ++i) {
             if (!labels_[i].mask.isNull())
@@ -481,7 +488,7 @@ QSGNode *KeyGlowLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         }
         std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
             const QPoint pa = labels_[a].at, pb = labels_[b].at;
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+            return pa.y() != pb.y() ? pa.y() > pb.y() : pa.x() > pb.x();
         });
         for (size_t i : order) {
             const Label &label = labels_[i];
