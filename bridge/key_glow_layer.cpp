@@ -8,6 +8,7 @@
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSet>
 #include <QSGImageNode>
 
 #include <algorithm>
@@ -160,6 +161,7 @@ void KeyGlowLayer::setKeys(const QVariantList &keys)
                 keyWatches_.push_back(connect(object, property.notifySignal(), this, changed));
         }
     };
+    QSet<QQuickItem *> holders; // the items holding keys, watched once
     for (const QVariant &entry : keys) {
         auto *key = qobject_cast<QQuickItem *>(entry.value<QObject *>());
         keyItems_.emplace_back(key);
@@ -168,6 +170,10 @@ void KeyGlowLayer::setKeys(const QVariantList &keys)
         watch(key);
         for (QQuickItem *child : key->childItems())
             watch(child);
+        for (QQuickItem *p = key->parentItem(); p && p != parentItem() && !holders.contains(p); p = p->parentItem()) {
+            holders.insert(p);
+            watch(p);
+        }
     }
     allUnderChanged();
     emit keysChanged();
@@ -176,10 +182,15 @@ void KeyGlowLayer::setKeys(const QVariantList &keys)
 void KeyGlowLayer::keyImageChanged()
 {
     const auto *item = qobject_cast<const QQuickItem *>(sender());
+    bool found = false;
     for (size_t i = 0; item && i < keyItems_.size(); ++i) {
-        if (keyItems_[i] == item || keyItems_[i] == item->parentItem())
+        if (keyItems_[i] == item || keyItems_[i] == item->parentItem()) {
             underChanged(i);
+            found = true;
+        }
     }
+    if (!found)
+        allUnderChanged(); // an item holding the keys
 }
 
 void KeyGlowLayer::underChanged(size_t i)
