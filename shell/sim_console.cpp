@@ -4,11 +4,13 @@
 #include "data/hardware_definition.h"
 #include "data/ini_value.h"
 #include "data/read_only_ini.h"
+#include "bridge/my_qquick_view.h"
 #include "device/sim/hidsim.h"
 #include "shell/widget.h"
 
 #include <QAction>
 #include <QList>
+#include <QQuickItem>
 #include <QSocketNotifier>
 
 #include <chrono>
@@ -23,8 +25,8 @@ constexpr std::size_t kMaxLoggedCalls = 100000;
 constexpr int kTrimIntervalMs = 30000;
 
 const char *const kHelp =
-    "commands: plug | unplug | unplug-after N | refuse-report N | change | lighting T B S D C BL0 BL1 | state | macro SLOT | "
-    "calls | clear-calls | quit | help";
+    "commands: plug | unplug | unplug-after N | refuse-report N | change | lighting T B S D C BL0 BL1 | state | "
+    "macro SLOT | calls | clear-calls | preview | quit | help";
 
 qint64 steadyMs(std::chrono::steady_clock::time_point t)
 {
@@ -179,6 +181,8 @@ void SimConsole::execute(const QByteArray &line)
     } else if (command == "clear-calls") {
         hidsim::clearCalls();
         print("calls cleared");
+    } else if (command == "preview") {
+        printPreview();
     } else if (command == "quit") {
         print("quit through the tray menu");
         window.quitAction()->trigger();
@@ -206,6 +210,21 @@ void SimConsole::printState()
           + " macros=" + QByteArray::number(qulonglong(fw.macros.size()))
           + " pictures=" + QByteArray::number(qulonglong(fw.pictures.size()))
           + " recovery=" + QByteArray::number(fw.recoveryWrites));
+}
+
+// The lighting preview's step count and step length, with the time of
+// reading, so that a benchmark can compare the steps taken with the steps due.
+void SimConsole::printPreview()
+{
+    const QObject *root = window.view() ? window.view()->rootObject() : nullptr;
+    const QObject *controller = root ? root->findChild<QObject *>(QStringLiteral("effectControler")) : nullptr;
+    if (!controller) {
+        print("preview none");
+        return;
+    }
+    print("preview steps=" + QByteArray::number(controller->property("stepsTaken").toLongLong())
+          + " interval=" + QByteArray::number(controller->property("interval").toInt())
+          + " at=" + QByteArray::number(steadyMs(std::chrono::steady_clock::now())));
 }
 
 void SimConsole::printCalls()

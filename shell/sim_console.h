@@ -34,6 +34,7 @@ private:
     void readInput();
     void printState();
     void printCalls();
+    void printPreview();
     static void print(const QByteArray &text);
 
     Widget &window;

@@ -8,13 +8,16 @@
 #       the program itself (the simulated-keyboard build) with the colour
 #       page open; effects are set through the simulated keyboard's console
 #       (a lighting change made on the keyboard), key presses go in through
-#       XTest. The page maps stored speeds 1 ... 4 to levels 4 ... 7, so the
+#       XTest, the steps taken are read through the console's "preview"
+#       command. The page maps stored speeds 1 ... 4 to levels 4 ... 7, so the
 #       10 ms step of level 1 is measured in the host only.
 #   tests/bench/run_preview_bench.sh --shots [build dir] [output folder]
 #       pictures of the host at two moments of two animated effects (the wave
 #       with the colour loop, ripples from key presses), software renderer.
 # Each figure: whole-process CPU over 10 s, as % of one core, minus the same
-# window with the preview showing a still picture (static effect).
+# window with the preview showing a still picture (static effect). The
+# program picks the software renderer by itself on a machine without a GPU,
+# so OpenGL is asked for by name (QSG_RHI_BACKEND).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 mode=host
@@ -118,6 +121,18 @@ real_stop() {
     wait "$program" 2>/dev/null || true
     exec 3>&-
 }
+# The preview's "steps interval at-ms" as the console reports them now.
+preview_steps() {
+    local before
+    before="$(grep -c '^sim: preview ' "$work/program.log" || true)"
+    echo "preview" >&3
+    for _ in $(seq 100); do
+        [ "$(grep -c '^sim: preview ' "$work/program.log" || true)" -gt "$before" ] && break
+        sleep 0.05
+    done
+    grep '^sim: preview ' "$work/program.log" | tail -n 1 \
+        | sed -E 's/.*steps=([0-9]+) interval=([0-9]+) at=([0-9]+).*/\1 \2 \3/'
+}
 # Sets the keyboard's lighting (type brightness speed direction colour) as if
 # changed on the keyboard, and measures; key presses through XTest when $6
 # is given (ms between presses).
@@ -130,10 +145,16 @@ real_run() {
         presser=$!
         pids+=("$presser")
     fi
-    local cpu
+    local cpu s0 s1
+    s0="$(preview_steps)"
     cpu="$(cpu_window "$program")"
+    s1="$(preview_steps)"
     [ -n "$presser" ] && kill "$presser" 2>/dev/null
-    echo "$cpu|(step rate: host mode only)"
+    echo "$cpu|$(awk -v a="$s0" -v b="$s1" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        steps = y[1] - x[1]; seconds = (y[3] - x[3]) / 1000; wanted = seconds * 1000 / y[2]
+        printf "%d steps in %.3f s, table %d ms = %.1f steps; rate %.2f%% of the table",
+               steps, seconds, y[2], wanted, 100 * steps / wanted }')"
 }
 
 report() { # name idle result
@@ -154,7 +175,11 @@ if [ "$mode" = shots ]; then
 fi
 
 for renderer in software opengl; do
-    if [ "$renderer" = software ]; then export QT_QUICK_BACKEND=software; else unset QT_QUICK_BACKEND; fi
+    if [ "$renderer" = software ]; then
+        export QT_QUICK_BACKEND=software; unset QSG_RHI_BACKEND
+    else
+        unset QT_QUICK_BACKEND; export QSG_RHI_BACKEND=opengl
+    fi
     echo "renderer: $renderer ($mode)"
     if [ "$mode" = host ]; then
         idle="$(host_run --effect 0 --speed 4 --color 0)"

@@ -140,6 +140,47 @@ SceneCase {
         compare(controller.running, 0x00)
     }
 
+    // The largest difference (0 ... 255) of any channel between two
+    // pictures over the keys' areas.
+    function largestDifference(a, b) {
+        var worst = 0
+        for (var i = 0; i < model.keys.length; ++i) {
+            var key = model.keys[i]
+            for (var y = key.y; y < key.y + key.height; ++y) {
+                for (var x = key.x; x < key.x + key.width; ++x) {
+                    var p = a.pixel(x, y), q = b.pixel(x, y)
+                    worst = Math.max(worst, Math.abs(p.r - q.r), Math.abs(p.g - q.g), Math.abs(p.b - q.b))
+                }
+            }
+        }
+        return Math.round(worst * 255)
+    }
+
+    // Where a key's own images are opaque under its label, the layer draws
+    // them and the label as one opaque box; that box must look exactly as
+    // the label drawn over the key does (at partial opacity every label is
+    // drawn over the scene), with the selection frame shown or not.
+    function test_opaqueLabelsLookLikeTheKeys() {
+        var glow = findChild(model, "glowLayer")
+        var key = keyNamed("ENTER")
+        controller.play(0x02)
+        controller.play(0x00)
+        var frames = [false, true, false]
+        for (var f = 0; f < frames.length; ++f) {
+            key.isFrameShown = frames[f]
+            model.opacity = 1
+            var composed = grabAfterRedraw()
+            verify(glow.opaqueLabels > model.keys.length / 2,
+                   "labels on opaque caps are opaque boxes: " + glow.opaqueLabels)
+            model.opacity = 0.999
+            var plain = grabAfterRedraw()
+            compare(glow.opaqueLabels, 0)
+            var worst = largestDifference(composed, plain)
+            verify(worst <= 1, "frame " + frames[f] + ": the boxes differ by " + worst)
+        }
+        model.opacity = 1
+    }
+
     function test_selectionFrame() {
         var key = keyNamed("F1")
         var frame = findChild(key, "frame")

@@ -115,6 +115,7 @@ Item {
         objectName: "glowLayer"
         anchors.fill: parent
         controller: model.controller
+        keys: model.keys
         font.family: globalSetting_fontFamily
         font.pixelSize: 11
         font.bold: true
