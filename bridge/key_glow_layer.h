@@ -48,7 +48,8 @@ class KeyGlowLayer : public QQuickItem
     Q_PROPERTY(QVariantList keys READ keys WRITE setKeys NOTIFY keysChanged)
     // Redraws so far (for the benchmark and tests).
     Q_PROPERTY(int redraws READ redraws NOTIFY redrawsChanged)
-    // Labels drawn as opaque nodes in the last redraw (for tests).
+    // Labels drawn as opaque nodes in the last redraw: the fewer, the more
+    // of the page under them each step repaints (the benchmark prints it).
     Q_PROPERTY(int opaqueLabels READ opaqueLabels NOTIFY redrawsChanged)
 
 public:

@@ -95,11 +95,13 @@ int main(int argc, char **argv)
         const double seconds = (clock.nsecsElapsed() - t0) / 1e9;
         const int ms = controller->interval();
         const double wanted = ms > 0 ? seconds * 1000.0 / ms : 0.0;
-        const int redraws = QQmlProperty::read(model->findChild<QObject *>("glowLayer"), "redraws").toInt();
+        QObject *glow = model->findChild<QObject *>("glowLayer");
+        const int redraws = QQmlProperty::read(glow, "redraws").toInt();
+        const int opaque = QQmlProperty::read(glow, "opaqueLabels").toInt();
         std::printf("effect 0x%02X level %d: %lld steps in %.3f s, table %d ms = %.1f steps; "
-                    "rate %.2f%% of the table; %d label redraws since start\n",
+                    "rate %.2f%% of the table; %d label redraws since start, %d labels opaque in the last\n",
                     type, controller->speedLevel(), steps, seconds, ms, wanted,
-                    wanted > 0 ? 100.0 * double(steps) / wanted : 0.0, redraws);
+                    wanted > 0 ? 100.0 * double(steps) / wanted : 0.0, redraws, opaque);
         std::fflush(stdout);
         QApplication::quit();
     });
