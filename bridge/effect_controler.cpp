@@ -3,6 +3,7 @@
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QVariant>
 
 #include <algorithm>
@@ -204,8 +205,15 @@ void EffectControler::restartTimer()
     stepsSincePhase_ = 0;
     stepsRun_ = 0;
     const int ms = engine_.intervalMs();
-    if (ms > 0 && !suspended_)
-        timer_.start(ms);
+    if (ms <= 0 || suspended_)
+        return;
+    // Steps shorter than a frame of the screen are run in twos and threes
+    // (catchUp keeps their count exact): a redraw per step would cost a frame
+    // nobody can see, and the fastest levels would wake the program twice as
+    // often as the screen refreshes.
+    const qreal hz = window_ && window_->screen() ? window_->screen()->refreshRate() : 0.0;
+    const int frameMs = hz >= 1.0 ? int(1000.0 / hz) : kDefaultFrameMs;
+    timer_.start(std::max(ms, frameMs));
 }
 
 void EffectControler::componentComplete()

@@ -129,6 +129,8 @@ public:
     // At most this much behind is caught up at once; longer stalls (a
     // suspended machine) are skipped.
     static constexpr qint64 kMaxCatchUpNs = 1000LL * 1000 * 1000;
+    // A frame of a 60 Hz screen, when the window's screen does not say.
+    static constexpr int kDefaultFrameMs = 16;
 
 signals:
     void typeChanged();
