@@ -1,6 +1,9 @@
 #include "bridge/startup_trace.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "zr.startup")
 
@@ -18,6 +21,21 @@ qint64 &lastMark()
 {
     static qint64 last = 0;
     return last;
+}
+
+// Resident memory of the process in MiB, where the system tells it
+// (/proc on Linux); -1 elsewhere.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    bool ok = false;
+    const qint64 pages = fields.size() > 1 ? fields.at(1).toLongLong(&ok) : 0;
+    if (!ok)
+        return -1;
+    return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -38,7 +56,12 @@ void mark(const char *phase)
     if (!clock().isValid())
         return;  // not the program's start (a test, a tool)
     const qint64 now = elapsedMs();
-    qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms)", phase, now, now - lastMark());
+    const double resident = residentMiB();
+    if (resident >= 0)
+        qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms), resident %.1f MiB", phase, now,
+                now - lastMark(), resident);
+    else
+        qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms)", phase, now, now - lastMark());
     lastMark() = now;
 }
 

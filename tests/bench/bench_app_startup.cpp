@@ -8,7 +8,8 @@
 //               has none: its CPU until the first frame)
 //   idle cpu    CPU used over the idle window that follows, window shown
 //   hidden cpu  the same with the window sent to the tray (program only)
-// and the program's start-up trace (zr.startup) of its last run.
+// and the program's start-up trace (zr.startup): each phase's end, its
+// length and the resident memory then, as medians over the runs.
 // Usage: bench_app_startup [runs] [idle seconds]   (under Xvfb, see run_app_bench.sh)
 #include "../shell/program_runner.h"
 
@@ -151,7 +152,32 @@ void clickMinimise(Window window)
     XCloseDisplay(display);
 }
 
-QStringList trace;
+// The start-up trace, phase by phase in the order of the first run:
+// for each, the end, the length and the resident memory of every run.
+struct Phase
+{
+    QString name;
+    QList<double> endMs, lengthMs, residentMiB;
+};
+QList<Phase> trace;
+
+void noteTrace(const QStringList &lines)
+{
+    static const QRegularExpression mark(QStringLiteral(
+        "startup: ([^:]+) at (\\d+) ms \\(\\+(\\d+) ms\\)(?:, resident ([\\d.]+) MiB)?"));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = mark.match(line);
+        if (!m.hasMatch())
+            continue;
+        auto phase = std::find_if(trace.begin(), trace.end(),
+                                  [&](const Phase &p) { return p.name == m.captured(1); });
+        if (phase == trace.end())
+            phase = trace.insert(trace.end(), Phase{m.captured(1), {}, {}, {}});
+        phase->endMs.append(m.captured(2).toDouble());
+        phase->lengthMs.append(m.captured(3).toDouble());
+        phase->residentMiB.append(m.captured(4).isEmpty() ? -1 : m.captured(4).toDouble());
+    }
+}
 QString renderer;
 
 Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, int idleMs)
@@ -202,7 +228,7 @@ Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, i
             run.idle(idleMs);
             s.hiddenCpuS = cpuSeconds(pid) - before;
         }
-        trace = run.linesWith(QStringLiteral("startup:"));
+        noteTrace(run.linesWith(QStringLiteral("startup:")));
         // The floor draws with the renderer the program chose.
         const QStringList chosen = run.linesWith(QStringLiteral("renderer: "));
         if (!chosen.isEmpty())
@@ -281,8 +307,9 @@ int main(int argc, char **argv)
                 ratio(med[0].firstFrameMs, med[1].firstFrameMs), ratio(med[0].peakMiB, med[1].peakMiB));
     std::printf("\ngoals: mapped and frame ratio <= 1.3, peak ratio <= 1.3 and < 60 MiB, "
                 "anim cpu < 0.5 s, idle and hidden cpu 0\n");
-    std::printf("\nstart-up trace of the last run:\n");
-    for (const QString &t : trace)
-        std::printf("  %s\n", qPrintable(t.section(QStringLiteral("startup: "), 1)));
+    std::printf("\nstart-up trace, medians over the runs (end, length, resident memory):\n");
+    for (const Phase &p : trace)
+        std::printf("  %-36s %6.0f ms %+6.0f ms %6.1f MiB\n", qPrintable(p.name), median(p.endMs),
+                    median(p.lengthMs), median(p.residentMiB));
     return med[0].firstFrameMs > 0 && med[1].firstFrameMs > 0 ? 0 : 1;
 }
