@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <ctime>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "zr.startup")
@@ -56,12 +57,16 @@ void mark(const char *phase)
     if (!clock().isValid())
         return;  // not the program's start (a test, a tool)
     const qint64 now = elapsedMs();
+    // CPU time of the whole process: unlike the clock, it does not count
+    // the time other programs took the processor from us.
+    const auto cpuMs = qint64(double(std::clock()) * 1000.0 / CLOCKS_PER_SEC);
     const double resident = residentMiB();
     if (resident >= 0)
-        qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms), resident %.1f MiB", phase, now,
-                now - lastMark(), resident);
+        qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms), cpu %lld ms, resident %.1f MiB", phase,
+                now, now - lastMark(), cpuMs, resident);
     else
-        qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms)", phase, now, now - lastMark());
+        qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms), cpu %lld ms", phase, now,
+                now - lastMark(), cpuMs);
     lastMark() = now;
 }
 
