@@ -9,9 +9,6 @@
 
 namespace RendererChoice {
 
-namespace {
-
-// GL_RENDERER of a throw-away context, or nothing.
 std::optional<QString> probeGlRenderer()
 {
     QOpenGLContext context;
@@ -27,8 +24,6 @@ std::optional<QString> probeGlRenderer()
     context.doneCurrent();
     return renderer;
 }
-
-} // namespace
 
 bool isSoftwareRasteriser(const QString &glRenderer)
 {

@@ -28,6 +28,10 @@ struct Facts
 // context can be made.
 Renderer decide(const Facts &facts, const std::function<std::optional<QString>()> &glRenderer);
 
+// GL_RENDERER of a throw-away OpenGL context, or nothing when none can be
+// made. Costly where OpenGL is rasterised on the CPU (the driver loads).
+std::optional<QString> probeGlRenderer();
+
 // Whether a GL_RENDERER string names a software rasteriser.
 bool isSoftwareRasteriser(const QString &glRenderer);
 

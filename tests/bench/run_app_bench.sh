@@ -34,3 +34,7 @@ else
     echo "platform: offscreen (no Xvfb)"
 fi
 "$bench" "$runs" "$idle" "${@:4}"
+# The program asks OpenGL only where a GPU may be (a render node); what that
+# costs where the answer is a software rasteriser.
+echo
+"$build/tests/bench/bench_renderer_probe"
