@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <ctime>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "zr.startup")
 
@@ -24,22 +23,27 @@ qint64 &lastMark()
     return last;
 }
 
-// Resident memory of the process in MiB, where the system tells it
-// (/proc on Linux); -1 elsewhere.
+} // namespace
+
 double residentMiB()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    bool ok = false;
-    const qint64 pages = fields.size() > 1 ? fields.at(1).toLongLong(&ok) : 0;
-    if (!ok)
-        return -1;
-    return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith("VmRSS:"))
+            continue;
+        bool ok = false;
+        const double kiB = line.mid(6).trimmed().split(' ').value(0).toDouble(&ok);
+        return ok ? kiB / 1024.0 : -1;
+    }
+    return -1;
 }
 
-} // namespace
+qint64 processCpuMs()
+{
+    return qint64(double(std::clock()) * 1000.0 / CLOCKS_PER_SEC);
+}
 
 void begin()
 {
@@ -57,9 +61,7 @@ void mark(const char *phase)
     if (!clock().isValid())
         return;  // not the program's start (a test, a tool)
     const qint64 now = elapsedMs();
-    // CPU time of the whole process: unlike the clock, it does not count
-    // the time other programs took the processor from us.
-    const auto cpuMs = qint64(double(std::clock()) * 1000.0 / CLOCKS_PER_SEC);
+    const qint64 cpuMs = processCpuMs();
     const double resident = residentMiB();
     if (resident >= 0)
         qCDebug(lcStartup, "startup: %s at %lld ms (+%lld ms), cpu %lld ms, resident %.1f MiB", phase,
