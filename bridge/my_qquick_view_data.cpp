@@ -2,10 +2,14 @@
 // native file dialogs and warning boxes those operations show.
 #include "bridge/my_qquick_view.h"
 
+#include "bridge/log.h"
+#include "bridge/startup_trace.h"
 #include "bridge/user_dialogs.h"
 #include "bridge/view_data.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QSet>
 
 QString myQQuickView::windowTitleFromConfig() const
 {
@@ -122,7 +126,29 @@ QVariantMap myQQuickView::chkLanguages()
     return data->languages.chkLanguages();
 }
 
+namespace {
+
+// A language's font is loaded when the language is first chosen, not at
+// start: most users never choose the language that needs it. Fonts are
+// registered for the whole process, so each file once.
+void loadFontOnce(const QString &file)
+{
+    static QSet<QString> tried;
+    if (file.isEmpty() || tried.contains(file))
+        return;
+    tried.insert(file);
+    if (QFontDatabase::addApplicationFont(file) < 0)
+        qCWarning(lcBridge) << "cannot load the font file" << file;
+    else
+        qCDebug(lcBridge) << "font file loaded:" << file;
+    StartupTrace::mark("language font");
+}
+
+} // namespace
+
 QStringList myQQuickView::getGlobalStrings(QString langCode)
 {
-    return data->languages.getGlobalStrings(langCode);
+    QStringList strings = data->languages.getGlobalStrings(langCode);
+    loadFontOnce(data->languages.fontFile());
+    return strings;
 }

@@ -6,6 +6,7 @@
 #include "data/read_only_ini.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -72,6 +73,16 @@ QStringList LanguagePacks::getGlobalStrings(const QString &langCode)
     strings.reserve(total + 1);
     for (int k = 1; k <= total; ++k)
         strings.append(IniValue::toText(ini.value(QStringLiteral("strings/") + QString::number(k))));
+
+    // Only a file beside the program: a pack is data anyone may drop in, and
+    // must not make the program load fonts from elsewhere.
+    const QString font = IniValue::toText(ini.value(QStringLiteral("font/file"))).trimmed();
+    const bool bareName = !font.isEmpty() && font != QLatin1String(".") && font != QLatin1String("..")
+        && !font.contains(QLatin1Char('/')) && !font.contains(QLatin1Char('\\'))
+        && !font.contains(QChar::Null);
+    if (!font.isEmpty() && !bareName)
+        qCWarning(lcData) << "font file refused:" << font;
+    fontFile_ = bareName ? QFileInfo(paths_.base()).path() + QLatin1Char('/') + font : QString();
 
     messageTexts_.clear();
     for (int i = 0; i < kMessageCount; ++i)

@@ -8,10 +8,11 @@
 // The language packs: reads the folder "i18n/", one INI file per language,
 // "lang_<code>.ini", where the six-digit code is the Qt 4.8 language number
 // and country number, three digits each. A pack holds the scene's font
-// family ("font/family"), its strings ("font/total", "strings/1" ...) and
-// the four texts of the native warning boxes ("msg/0" .. "msg/3"), which are
-// kept from the pack loaded last. A missing or unreadable pack reads as an
-// empty one.
+// family ("font/family"), the file beside the program that holds that font
+// when the system may lack it ("font/file", a bare file name), its strings
+// ("font/total", "strings/1" ...) and the four texts of the native warning
+// boxes ("msg/0" .. "msg/3"); the font file and the texts are kept from the
+// pack loaded last. A missing or unreadable pack reads as an empty one.
 class LanguagePacks
 {
 public:
@@ -35,6 +36,10 @@ public:
     const QStringList &messageTexts() const { return messageTexts_; }
     // One message text, or an empty text for an index without one.
     QString messageText(int index) const;
+    // The font file the pack loaded last names, in the program's folder (the
+    // folder that holds the data folder); empty when it names none, or names
+    // something other than a file name.
+    const QString &fontFile() const { return fontFile_; }
 
     // The upper-case English language name, then " (Simp)" for China,
     // " (Trad)" for Taiwan, nothing for no country, or the upper-case country
@@ -44,4 +49,5 @@ public:
 private:
     DataPaths paths_;
     QStringList messageTexts_;
+    QString fontFile_;
 };

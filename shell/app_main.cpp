@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -122,10 +121,10 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
         SafeFile::removeLeftovers(folder);
     RendererChoice::apply();
     StartupTrace::mark("renderer chosen");
+    // The font beside the program is loaded with the language pack that
+    // names it, when that language is chosen.
     QApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
-    if (QFontDatabase::addApplicationFont(QStringLiteral("./IRANSansX-Regular.ttf")) < 0)
-        qCWarning(lcShell, "cannot load the application font ./IRANSansX-Regular.ttf");
-    StartupTrace::mark("font");
+    StartupTrace::mark("window icon");
 
     int result = 0;
     {

@@ -2,16 +2,17 @@
 
 #include "shell/log.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace RendererChoice {
 
-namespace {
-
-// GL_RENDERER of a throw-away context, or nothing.
 std::optional<QString> probeGlRenderer()
 {
     QOpenGLContext context;
@@ -27,8 +28,6 @@ std::optional<QString> probeGlRenderer()
     context.doneCurrent();
     return renderer;
 }
-
-} // namespace
 
 bool isSoftwareRasteriser(const QString &glRenderer)
 {
@@ -54,6 +53,39 @@ Renderer decide(const Facts &facts, const std::function<std::optional<QString>()
     return Renderer::OpenGL;
 }
 
+namespace {
+
+const QString kKeyEntry = QStringLiteral("renderer/gpuKey");
+const QString kChoiceEntry = QStringLiteral("renderer/choice");
+
+} // namespace
+
+std::optional<Renderer> recall(const QString &file, const QString &gpuKey)
+{
+    if (gpuKey.isEmpty() || !QFileInfo(file).isFile())
+        return std::nullopt;
+    const QSettings store(file, QSettings::IniFormat);
+    if (store.status() != QSettings::NoError || store.value(kKeyEntry).toString() != gpuKey)
+        return std::nullopt;
+    const QString choice = store.value(kChoiceEntry).toString();
+    if (choice == QLatin1String("software"))
+        return Renderer::Software;
+    if (choice == QLatin1String("opengl"))
+        return Renderer::OpenGL;
+    return std::nullopt;
+}
+
+void remember(const QString &file, const QString &gpuKey, Renderer renderer)
+{
+    if (gpuKey.isEmpty() || renderer == Renderer::UserChoice)
+        return;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSettings store(file, QSettings::IniFormat);
+    store.setValue(kKeyEntry, gpuKey);
+    store.setValue(kChoiceEntry, renderer == Renderer::Software ? QStringLiteral("software") : QStringLiteral("opengl"));
+    store.sync();
+}
+
 Renderer apply()
 {
     Facts facts;
@@ -62,11 +94,19 @@ Renderer apply()
         || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE");
     facts.mayHaveGpu = platformMayHaveGpu();
     QString probed = QStringLiteral("not asked");
-    const Renderer choice = decide(facts, [&probed] {
+    const QString cacheFile = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/renderer.ini");
+    const QString gpuKey = facts.userChose || !facts.mayHaveGpu ? QString() : platformGpuKey();
+    const std::optional<Renderer> remembered = recall(cacheFile, gpuKey);
+    if (remembered)
+        probed = QStringLiteral("remembered for ") + gpuKey;
+    const Renderer choice = remembered ? *remembered : decide(facts, [&probed] {
         const std::optional<QString> renderer = probeGlRenderer();
         probed = renderer ? *renderer : QStringLiteral("no OpenGL");
         return renderer;
     });
+    if (!remembered && probed != QLatin1String("not asked"))
+        remember(cacheFile, gpuKey, choice);
     if (choice == Renderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     else if (choice == Renderer::OpenGL)

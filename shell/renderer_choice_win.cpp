@@ -6,3 +6,9 @@ bool RendererChoice::platformMayHaveGpu()
 {
     return true;
 }
+
+// Nothing names the display driver without asking it: every start asks.
+QString RendererChoice::platformGpuKey()
+{
+    return QString();
+}

@@ -1,6 +1,7 @@
 #include "shell/widget.h"
 
 #include "bridge/my_qquick_view.h"
+#include "bridge/startup_trace.h"
 #include "device/discovery.h"
 #include "shell/device_change_watcher.h"
 #include "shell/input_wiring.h"
@@ -170,6 +171,8 @@ void Widget::customEvent(QEvent *event)
     if (event->type() != UserEvent::kType || !userEvent
         || userEvent->eventCode != UserEvent::kStartScene)
         return;
+    // The scene's initUI() ran just before this event.
+    StartupTrace::mark("scene initialised");
     controller->setBusy(0);
     if (myQQuickView *sceneView = view())
         sceneView->runUI();

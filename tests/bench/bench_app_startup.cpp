@@ -8,12 +8,23 @@
 //               has none: its CPU until the first frame)
 //   idle cpu    CPU used over the idle window that follows, window shown
 //   hidden cpu  the same with the window sent to the tray (program only)
-// and the program's start-up trace (zr.startup) of its last run.
-// Usage: bench_app_startup [runs] [idle seconds]   (under Xvfb, see run_app_bench.sh)
+//   music cpu   CPU used over the idle window, window shown, in a second
+//               start of the program with sound on: what the looping
+//               background music costs (program only)
+// and the program's start-up trace (zr.startup): each phase's end, its
+// length, the process's CPU time and resident memory then, as medians over
+// the runs. Under load the CPU times compare builds better than the clock.
+// Usage: bench_app_startup [runs] [idle seconds] [program...]
+// (under Xvfb, see run_app_bench.sh). Programs given on the command line,
+// builds of the program to compare, run interleaved in place of the built
+// one, without the music runs. ZR_BENCH_FIRST_START=1 in the environment
+// starts every run with an empty cache folder, as a first start after
+// installing.
 #include "../shell/program_runner.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -41,6 +52,7 @@ struct Sample
     double animationCpuS = -1;
     double idleCpuS = -1;
     double hiddenCpuS = -1;
+    double musicCpuS = -1;
 };
 
 double peakMiB(qint64 pid)
@@ -151,23 +163,83 @@ void clickMinimise(Window window)
     XCloseDisplay(display);
 }
 
-QStringList trace;
+// The start-up trace, phase by phase in the order of the first run:
+// for each, the end, the length and the resident memory of every run.
+struct Phase
+{
+    QString name;
+    QList<double> endMs, lengthMs, cpuMs, residentMiB;
+};
+
+void noteTrace(QList<Phase> &trace, const QStringList &lines)
+{
+    static const QRegularExpression mark(QStringLiteral(
+        "startup: ([^:]+) at (\\d+) ms \\(\\+(\\d+) ms\\), cpu (\\d+) ms(?:, resident ([\\d.]+) MiB)?"));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = mark.match(line);
+        if (!m.hasMatch())
+            continue;
+        auto phase = std::find_if(trace.begin(), trace.end(),
+                                  [&](const Phase &p) { return p.name == m.captured(1); });
+        if (phase == trace.end())
+            phase = trace.insert(trace.end(), Phase{m.captured(1), {}, {}, {}, {}});
+        phase->endMs.append(m.captured(2).toDouble());
+        phase->lengthMs.append(m.captured(3).toDouble());
+        phase->cpuMs.append(m.captured(4).toDouble());
+        phase->residentMiB.append(m.captured(5).isEmpty() ? -1 : m.captured(5).toDouble());
+    }
+}
+// What is measured: a build of the program, or the floor.
+struct Subject
+{
+    QString path;
+    QString name;
+    bool isProgram = true;
+    QList<Sample> samples;
+    QList<Phase> trace;
+};
+
+// The renderer the program chose in its last run; the floor draws with it.
 QString renderer;
 
-Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, int idleMs)
+// The program's sound switch in its configuration (common/2: 0 on, 1 off).
+void setSound(const program::Runner &run, bool on)
 {
-    program::Runner run(executable);
+    QSettings config(run.appDir + QStringLiteral("/modules/setting/apConfig.bin"), QSettings::IniFormat);
+    config.setValue(QStringLiteral("common/2"), on ? 0 : 1);
+    config.sync();
+}
+
+bool startWatched(program::Runner &run, MapWatcher &watcher, qint64 &started)
+{
+    // A first start: no compiled scene left in the user's cache by an
+    // earlier run.
+    if (qEnvironmentVariableIntValue("ZR_BENCH_FIRST_START"))
+        run.extraEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), run.root.path() + QStringLiteral("/cache"));
+    watcher.arm();
+    started = Clock::now().time_since_epoch().count();
+    return run.start({}, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")));
+}
+
+void stop(program::Runner &run)
+{
+    ::kill(pid_t(run.process.processId()), SIGTERM);
+    run.finish(5000);
+}
+
+Sample runOnce(Subject &subject, MapWatcher &watcher, int idleMs)
+{
+    program::Runner run(subject.path);
     Sample s;
     if (!run.ready)
         return s;
     // Sound off: the idle figures are those of a silent tray utility.
-    QSettings config(run.appDir + QStringLiteral("/modules/setting/apConfig.bin"), QSettings::IniFormat);
-    config.setValue(QStringLiteral("common/2"), 1);
-    config.sync();
+    setSound(run, false);
+    if (!subject.isProgram && renderer == QLatin1String("software"))
+        run.extraEnvironment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
 
-    watcher.arm();
-    const qint64 started = Clock::now().time_since_epoch().count();
-    if (!run.start({}, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))))
+    qint64 started = 0;
+    if (!startWatched(run, watcher, started))
         return s;
     const qint64 pid = run.process.processId();
     const QString line = run.waitFor(QStringLiteral("first frame shown after"), 30000);
@@ -175,7 +247,7 @@ Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, i
         return s;
     // From the start of the process as seen from outside, loading included.
     s.firstFrameMs = double(run.clock.elapsed());
-    if (isProgram) {
+    if (subject.isProgram) {
         if (run.waitFor(QStringLiteral("start-up animation ended"), 30000).isEmpty())
             return s;
     }
@@ -192,7 +264,7 @@ Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, i
     run.idle(idleMs);
     s.idleCpuS = cpuSeconds(pid) - before;
 
-    if (isProgram && watcher.window()) {
+    if (subject.isProgram && watcher.window()) {
         clickMinimise(watcher.window());
         for (int i = 0; i < 200 && watcher.unmaps() == 0; ++i)
             run.idle(10);
@@ -202,17 +274,36 @@ Sample runOnce(const QString &executable, bool isProgram, MapWatcher &watcher, i
             run.idle(idleMs);
             s.hiddenCpuS = cpuSeconds(pid) - before;
         }
-        trace = run.linesWith(QStringLiteral("startup:"));
-        // The floor draws with the renderer the program chose.
+    }
+    if (subject.isProgram) {
+        noteTrace(subject.trace, run.linesWith(QStringLiteral("startup:")));
         const QStringList chosen = run.linesWith(QStringLiteral("renderer: "));
         if (!chosen.isEmpty())
             renderer = chosen.first().section(QStringLiteral("renderer: "), 1).section(QStringLiteral(" ("), 0, 0);
-        if (renderer == QLatin1String("software"))
-            qputenv("QT_QUICK_BACKEND", "software");
     }
-    ::kill(pid_t(pid), SIGTERM);
-    run.finish(5000);
+    stop(run);
     return s;
+}
+
+// CPU over the idle window with sound on: the start-up sound has ended and
+// the background music loops.
+double musicCpu(const Subject &subject, MapWatcher &watcher, int idleMs)
+{
+    program::Runner run(subject.path);
+    if (!run.ready)
+        return -1;
+    setSound(run, true);
+    qint64 started = 0;
+    if (!startWatched(run, watcher, started)
+        || run.waitFor(QStringLiteral("start-up animation ended"), 30000).isEmpty())
+        return -1;
+    run.idle(1000);  // the start-up sound is over, the music plays
+    const qint64 pid = run.process.processId();
+    const double before = cpuSeconds(pid);
+    run.idle(idleMs);
+    const double used = cpuSeconds(pid) - before;
+    stop(run);
+    return used;
 }
 
 double median(QList<double> values)
@@ -225,14 +316,31 @@ double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void printRow(const char *label, const Sample &s)
+Sample medianOf(const QList<Sample> &samples)
 {
-    std::printf("%-16s %8.1f %8.1f %8.1f %9.2f %9.3f %10.3f\n", label, s.mappedMs, s.firstFrameMs,
-                s.peakMiB, s.animationCpuS, s.idleCpuS, s.hiddenCpuS);
+    auto column = [&](double Sample::*field) {
+        QList<double> v;
+        for (const Sample &s : samples)
+            v.append(s.*field);
+        return median(v);
+    };
+    Sample m;
+    for (double Sample::*field : {&Sample::mappedMs, &Sample::firstFrameMs, &Sample::peakMiB,
+                                  &Sample::animationCpuS, &Sample::idleCpuS, &Sample::hiddenCpuS,
+                                  &Sample::musicCpuS})
+        m.*field = column(field);
+    return m;
 }
 
-const char *const kHeader = "                   mapped    frame     peak  anim cpu  idle cpu  hidden cpu\n"
-                            "                       ms       ms      MiB         s         s           s\n";
+void printRow(const QString &label, const Sample &s)
+{
+    std::printf("%-20s %8.1f %8.1f %8.1f %9.2f %9.3f %10.3f %9.3f\n", qPrintable(label.left(20)),
+                s.mappedMs, s.firstFrameMs, s.peakMiB, s.animationCpuS, s.idleCpuS, s.hiddenCpuS,
+                s.musicCpuS);
+}
+
+const char *const kHeader = "                       mapped    frame     peak  anim cpu  idle cpu  hidden cpu  music cpu\n"
+                            "                           ms       ms      MiB         s         s           s          s\n";
 
 } // namespace
 
@@ -244,45 +352,53 @@ int main(int argc, char **argv)
     MapWatcher watcher;
     if (!watcher.ok())
         std::printf("no X display: the mapped column stays -1\n");
-    const QString programs[2] = {QStringLiteral(ZR770_REAL), QStringLiteral(ZR_MINIMAL_WINDOW)};
-    const char *const names[2] = {"zr770", "minimal window"};
-    QList<Sample> samples[2];
+
+    QList<Subject> subjects;
+    for (int i = 3; i < argc; ++i) {
+        const QString path = QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
+        subjects.append(Subject{path, QString::number(i - 2) + QLatin1Char(' ') + path.section(QLatin1Char('/'), -3), true, {}, {}});
+    }
+    const bool compareBuilds = !subjects.isEmpty();
+    if (!compareBuilds)
+        subjects.append(Subject{QStringLiteral(ZR770_REAL), QStringLiteral("zr770"), true, {}, {}});
+    subjects.append(Subject{QStringLiteral(ZR_MINIMAL_WINDOW), QStringLiteral("minimal window"), false, {}, {}});
+
     std::printf("%s", kHeader);
     for (int r = 0; r < runs; ++r) {
-        for (int p = 0; p < 2; ++p) {  // interleaved
-            const Sample s = runOnce(programs[p], p == 0, watcher, idleMs);
-            samples[p].append(s);
-            const QByteArray label = QByteArray::number(r + 1) + ' ' + names[p];
-            printRow(label.constData(), s);
+        for (Subject &subject : subjects) {  // interleaved
+            Sample s = runOnce(subject, watcher, idleMs);
+            if (subject.isProgram && !compareBuilds)
+                s.musicCpuS = musicCpu(subject, watcher, idleMs);
+            subject.samples.append(s);
+            printRow(QString::number(r + 1) + QLatin1Char(' ') + subject.name, s);
             std::fflush(stdout);
         }
     }
-    Sample med[2];
-    for (int p = 0; p < 2; ++p) {
-        auto column = [&](double Sample::*field) {
-            QList<double> v;
-            for (const Sample &s : samples[p])
-                v.append(s.*field);
-            return median(v);
-        };
-        med[p].mappedMs = column(&Sample::mappedMs);
-        med[p].firstFrameMs = column(&Sample::firstFrameMs);
-        med[p].peakMiB = column(&Sample::peakMiB);
-        med[p].animationCpuS = column(&Sample::animationCpuS);
-        med[p].idleCpuS = column(&Sample::idleCpuS);
-        med[p].hiddenCpuS = column(&Sample::hiddenCpuS);
-    }
+
+    const Sample floor = medianOf(subjects.last().samples);
     std::printf("\nmedian of %d runs, idle over %d s, renderer: %s\n%s", runs, idleMs / 1000,
                 qPrintable(renderer), kHeader);
-    printRow(names[0], med[0]);
-    printRow(names[1], med[1]);
+    for (const Subject &subject : subjects)
+        printRow(subject.name, medianOf(subject.samples));
     auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : -1; };
-    std::printf("ratio            %8.2f %8.2f %8.2f\n", ratio(med[0].mappedMs, med[1].mappedMs),
-                ratio(med[0].firstFrameMs, med[1].firstFrameMs), ratio(med[0].peakMiB, med[1].peakMiB));
+    for (const Subject &subject : subjects) {
+        if (!subject.isProgram)
+            continue;
+        const Sample m = medianOf(subject.samples);
+        std::printf("ratio %-14s %8.2f %8.2f %8.2f\n", qPrintable(subject.name.left(14)),
+                    ratio(m.mappedMs, floor.mappedMs), ratio(m.firstFrameMs, floor.firstFrameMs),
+                    ratio(m.peakMiB, floor.peakMiB));
+    }
     std::printf("\ngoals: mapped and frame ratio <= 1.3, peak ratio <= 1.3 and < 60 MiB, "
-                "anim cpu < 0.5 s, idle and hidden cpu 0\n");
-    std::printf("\nstart-up trace of the last run:\n");
-    for (const QString &t : trace)
-        std::printf("  %s\n", qPrintable(t.section(QStringLiteral("startup: "), 1)));
-    return med[0].firstFrameMs > 0 && med[1].firstFrameMs > 0 ? 0 : 1;
+                "anim cpu < 0.5 s, idle and hidden cpu 0, music cpu only the music's\n");
+    for (const Subject &subject : subjects) {
+        if (!subject.isProgram)
+            continue;
+        std::printf("\nstart-up trace of %s, medians over the runs (end, length, process CPU, resident memory):\n",
+                    qPrintable(subject.name));
+        for (const Phase &p : subject.trace)
+            std::printf("  %-36s %6.0f ms %+6.0f ms %6.0f ms cpu %6.1f MiB\n", qPrintable(p.name),
+                        median(p.endMs), median(p.lengthMs), median(p.cpuMs), median(p.residentMiB));
+    }
+    return floor.firstFrameMs > 0 && medianOf(subjects.first().samples).firstFrameMs > 0 ? 0 : 1;
 }

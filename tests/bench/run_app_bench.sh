@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs the start-up benchmark of the program under a private Xvfb (or on the
 # offscreen platform when there is no Xvfb). Usage:
-#   run_app_bench.sh [build dir] [runs] [idle seconds]
+#   run_app_bench.sh [build dir] [runs] [idle seconds] [program...]
+# Programs given after the idle seconds (other builds of the program to
+# compare) run, interleaved, in place of the build dir's own, each beside the
+# build dir's shipped tree.
 # QT_QUICK_BACKEND=software or QSG_RHI_BACKEND=opengl in the environment
-# forces the renderer of both the program and the floor.
+# forces the renderer of both the program and the floor; ZR_BENCH_FIRST_START=1
+# measures first starts (an empty cache folder in every run).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$here/build}"
@@ -29,4 +33,8 @@ else
     export QT_QPA_PLATFORM=offscreen
     echo "platform: offscreen (no Xvfb)"
 fi
-"$bench" "$runs" "$idle"
+"$bench" "$runs" "$idle" "${@:4}"
+# The program asks OpenGL only where a GPU may be (a render node); what that
+# costs where the answer is a software rasteriser.
+echo
+"$build/tests/bench/bench_renderer_probe"

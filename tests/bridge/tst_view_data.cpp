@@ -52,6 +52,7 @@ private slots:
     void encodedMacroSizeAgainstTheBlock_data();
     void encodedMacroSizeAgainstTheBlock();
     void languagePackStringsAndMessages();
+    void languageFontIsLoadedOnceWhenChosen();
 };
 
 void TestViewData::windowTitleAndDisplayNamesFromTheConfiguration()
@@ -358,6 +359,19 @@ void TestViewData::languagePackStringsAndMessages()
     QCOMPARE(view.chkLanguages().value(QStringLiteral("ENGLISH")).toString(), QStringLiteral("031000"));
     QCOMPARE(view.getGlobalStrings(QStringLiteral("031000")), QStringList({"Sans", "ONE", "TWO"}));
     QCOMPARE(view.messageTexts().size(), 4);
+}
+
+// The font file a pack names is handed to the font database when the pack
+// is loaded, once however often the language is chosen again.
+void TestViewData::languageFontIsLoadedOnceWhenChosen()
+{
+    World world;
+    writeFile(QStringLiteral("modules/i18n/lang_089000.ini"), "[font]\nfamily=Nazli\nfile=absent.ttf\ntotal=0\n");
+    myQQuickView &view = world.start();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load the font file .*/absent\\.ttf")));
+    QCOMPARE(view.getGlobalStrings(QStringLiteral("089000")), QStringList{QStringLiteral("Nazli")});
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("font file")));
+    QCOMPARE(view.getGlobalStrings(QStringLiteral("089000")), QStringList{QStringLiteral("Nazli")});
 }
 
 QTEST_MAIN(TestViewData)

@@ -35,6 +35,8 @@ private slots:
     void secondPackReplacesAllMessages();
     void missingPackClearsMessages();
     void codesCannotLeaveTheFolder();
+    void fontFileBesideTheProgram_data();
+    void fontFileBesideTheProgram();
 };
 
 void TestLanguagePacks::displayName_data()
@@ -205,6 +207,36 @@ void TestLanguagePacks::codesCannotLeaveTheFolder()
     QCOMPARE(packs.getGlobalStrings(QStringLiteral("x/../../setting/lang_x")), QStringList{""});
     QCOMPARE(packs.getGlobalStrings(QStringLiteral("..\\setting")), QStringList{""});
     QCOMPARE(packs.messageTexts(), (QStringList{"", "", "", ""}));
+}
+
+void TestLanguagePacks::fontFileBesideTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<QString>("file");  // in the folder above the data folder
+    QTest::newRow("a file name") << QByteArray("file=\"IRANSansX-Regular.ttf\"\n") << "IRANSansX-Regular.ttf";
+    QTest::newRow("spaces around it") << QByteArray("file=\" Nazli.ttf \"\n") << "Nazli.ttf";
+    QTest::newRow("none") << QByteArray() << "";
+    QTest::newRow("empty") << QByteArray("file=\n") << "";
+    QTest::newRow("up a folder") << QByteArray("file=../x.ttf\n") << "";
+    QTest::newRow("parent folder itself") << QByteArray("file=..\n") << "";
+    QTest::newRow("absolute path") << QByteArray("file=/usr/share/fonts/x.ttf\n") << "";
+    QTest::newRow("Windows path") << QByteArray("file=\"C:\\\\x.ttf\"\n") << "";
+}
+
+void TestLanguagePacks::fontFileBesideTheProgram()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(QString, file);
+    DataFixture f;
+    DataFixture::write(f.paths().languageFile("089000"), "[font]\nfamily=F\n" + font + "total=0\n");
+    DataFixture::write(f.paths().languageFile("031000"), pack("Arial", {"A"}, {}));
+    LanguagePacks packs(f.paths());
+    QCOMPARE(packs.fontFile(), QString());
+    packs.getGlobalStrings(QStringLiteral("089000"));
+    const QString expected = file.isEmpty() ? QString() : QFileInfo(f.paths().base()).path() + '/' + file;
+    QCOMPARE(packs.fontFile(), expected);
+    packs.getGlobalStrings(QStringLiteral("031000"));
+    QCOMPARE(packs.fontFile(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestLanguagePacks)

@@ -69,7 +69,7 @@ MainSceneCase {
         c[30] = 0         // faintest text
         startWith(c)
         compare(scene.skin_No, 2)
-        verify(String(item("fnIcon0").source).indexOf("/skin2/") > 0, "the skin change reached the menus")
+        verify(String(item("fnIcon0").image).indexOf("/skin2/") > 0, "the skin change reached the menus")
         compare(calls("ui_View.setEnableAudio"), [[false]])
         compare(scene.animation_speed, 10)
         compare(scene.isEnglish, true)

@@ -7,6 +7,7 @@
 using RendererChoice::Renderer;
 
 Q_DECLARE_METATYPE(Renderer)
+Q_DECLARE_METATYPE(std::optional<Renderer>)
 
 class TestRendererChoice : public QObject
 {
@@ -15,6 +16,8 @@ class TestRendererChoice : public QObject
 private slots:
     void decide_data();
     void decide();
+    void rememberedForItsGpuKeyOnly_data();
+    void rememberedForItsGpuKeyOnly();
 };
 
 void TestRendererChoice::decide_data()
@@ -74,6 +77,52 @@ void TestRendererChoice::decide()
     facts.mayHaveGpu = mayHaveGpu;
     QCOMPARE(RendererChoice::decide(facts, probe), expected);
     QCOMPARE(probes, probed ? 1 : 0);
+}
+
+// A decision comes back only for the GPU key it was kept for; a missing,
+// foreign or broken file gives none, and nothing is kept without a key.
+void TestRendererChoice::rememberedForItsGpuKeyOnly_data()
+{
+    QTest::addColumn<QByteArray>("file");  // written before, raw; empty: none
+    QTest::addColumn<QString>("keptKey");  // remember() with it, unless empty
+    QTest::addColumn<Renderer>("kept");
+    QTest::addColumn<QString>("askedKey");
+    QTest::addColumn<std::optional<Renderer>>("expected");
+    QTest::newRow("same key, OpenGL") << QByteArray() << "renderD128=i915" << Renderer::OpenGL
+                                      << "renderD128=i915" << std::optional<Renderer>(Renderer::OpenGL);
+    QTest::newRow("same key, software") << QByteArray() << "renderD128=virtio_gpu" << Renderer::Software
+                                        << "renderD128=virtio_gpu" << std::optional<Renderer>(Renderer::Software);
+    QTest::newRow("driver changed") << QByteArray() << "renderD128=virtio_gpu" << Renderer::Software
+                                    << "renderD128=amdgpu" << std::optional<Renderer>();
+    QTest::newRow("no key is never kept") << QByteArray() << "" << Renderer::OpenGL << ""
+                                          << std::optional<Renderer>();
+    QTest::newRow("the user's choice is never kept") << QByteArray() << "renderD128=i915" << Renderer::UserChoice
+                                                     << "renderD128=i915" << std::optional<Renderer>();
+    QTest::newRow("no file") << QByteArray() << "" << Renderer::OpenGL << "renderD128=i915"
+                             << std::optional<Renderer>();
+    QTest::newRow("odd choice") << QByteArray("[renderer]\ngpuKey=renderD128=i915\nchoice=vulkan\n") << ""
+                                << Renderer::OpenGL << "renderD128=i915" << std::optional<Renderer>();
+    QTest::newRow("garbage") << QByteArray("\x01\x02[[[\xff\n=") << "" << Renderer::OpenGL << "renderD128=i915"
+                             << std::optional<Renderer>();
+}
+
+void TestRendererChoice::rememberedForItsGpuKeyOnly()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, keptKey);
+    QFETCH(Renderer, kept);
+    QFETCH(QString, askedKey);
+    QFETCH(std::optional<Renderer>, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cache/renderer.ini"));
+    if (!file.isEmpty()) {
+        QDir().mkpath(dir.filePath(QStringLiteral("cache")));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    RendererChoice::remember(path, keptKey, kept);
+    QCOMPARE(RendererChoice::recall(path, askedKey), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRendererChoice)

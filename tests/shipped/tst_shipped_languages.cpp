@@ -41,6 +41,7 @@ QString packPath(const QString& code) { return runtimeFile(QStringLiteral("modul
 
 struct Pack {
     QString family;
+    QString fontFile;  // beside the program
     QStringList strings;  // index 0 = family, as the program hands the list to the scene
     QStringList messages;
 };
@@ -50,6 +51,7 @@ Pack readPack(const QString& code)
     QSettings s(packPath(code), QSettings::IniFormat);
     Pack p;
     p.family = s.value(QStringLiteral("font/family")).toString();
+    p.fontFile = s.value(QStringLiteral("font/file")).toString();
     p.strings << p.family;
     const int total = s.value(QStringLiteral("font/total")).toInt();
     for (int k = 1; k <= total; ++k)
@@ -194,13 +196,16 @@ private slots:
         QVERIFY(rightToLeft >= kStrings - 10);
     }
 
+    // The pack names the shipped font file, which the program loads when
+    // the language is chosen.
     void persianPackUsesTheShippedFont()
     {
-        const QString fontFile = runtimeFile(QStringLiteral("IRANSansX-Regular.ttf"));
+        const Pack pack = readPack(kPersian);
+        QCOMPARE(pack.fontFile, QStringLiteral("IRANSansX-Regular.ttf"));
+        const QString fontFile = runtimeFile(pack.fontFile);
         QVERIFY2(QFile::exists(fontFile), qPrintable(fontFile));
         const int id = QFontDatabase::addApplicationFont(fontFile);
         QVERIFY(id >= 0);
-        const Pack pack = readPack(kPersian);
         QVERIFY2(QFontDatabase::applicationFontFamilies(id).contains(pack.family), qPrintable(pack.family));
 
         // Every character of the pack is drawn by that font itself.

@@ -293,13 +293,13 @@ Item {
         }
     }
 
-    Image {
+    SkinImage {
         id: logo
         objectName: "logo"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 270
         opacity: 0
-        source: sourceWeb_0
+        image: sourceWeb_0
     }
 
     SettingPanel {

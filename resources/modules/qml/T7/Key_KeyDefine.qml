@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // One key of the key definition picture: its cap with the label, and a frame
 // while it is hovered, selected or reassigned. Pressing it starts a drag,
@@ -26,19 +27,19 @@ Item {
     height: cap.implicitHeight
     z: isDragged ? 1 : 0
 
-    Image {
+    SkinImage {
         id: cap
         objectName: "keyCap"
         visible: key.hasImages
-        source: key.hasImages ? keyCapSource(key.keyType, false) : ""
+        image: key.hasImages ? keyCapSource(key.keyType, false) : ""
     }
 
-    Image {
+    SkinImage {
         id: frame
         objectName: "keyFrame"
         visible: key.hasImages && (key.isHovered || key.isSelected || key.isChanged)
         opacity: (key.isSelected || key.isHovered) ? 1.0 : 0.5
-        source: key.hasImages ? keyCapSource(key.keyType, true) : ""
+        image: key.hasImages ? keyCapSource(key.keyType, true) : ""
     }
 
     Text {

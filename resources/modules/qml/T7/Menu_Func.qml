@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // The function menu at the left edge: one entry per function page. A click
 // on the open page's entry closes it again.
@@ -55,17 +56,17 @@ Item {
                 width: 150
                 height: 37
 
-                Image {
+                SkinImage {
                     anchors.fill: parent
-                    source: entryArea.containsMouse ? sourceListFnBtn_1 : sourceListFnBtn_0
+                    image: entryArea.containsMouse ? sourceListFnBtn_1 : sourceListFnBtn_0
                 }
 
-                Image {
+                SkinImage {
                     id: icon
                     objectName: "fnIcon" + entry.index
                     x: Math.round(entry.width / 15)
                     anchors.verticalCenter: parent.verticalCenter
-                    source: menuFunc.iconFolder === "" ? ""
+                    image: menuFunc.iconFolder === "" ? ""
                             : menuFunc.iconFolder + model.icon + (entry.current ? "_1.png" : "_0.png")
                 }
 

@@ -78,9 +78,9 @@ Item {
         ListElement { slot: 3 }
     }
 
-    Image {
+    SkinImage {
         id: container
-        source: sourceListPfContainer
+        image: sourceListPfContainer
     }
 
     Column {
@@ -99,10 +99,10 @@ Item {
                 width: 49
                 height: 26
 
-                Image {
+                SkinImage {
                     id: lamp
                     anchors.verticalCenter: parent.verticalCenter
-                    source: (entry.current || entryArea.containsMouse) ? sourceProfileFW_1 : sourceProfileFW_0
+                    image: (entry.current || entryArea.containsMouse) ? sourceProfileFW_1 : sourceProfileFW_0
                 }
 
                 Text {

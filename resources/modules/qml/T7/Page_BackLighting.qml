@@ -68,7 +68,7 @@ Item {
     onBrightnessIndexChanged: brightnessSlider.setCurIndex(brightnessIndex)
     onDirectionIndexChanged: wheel.setCurIndex(directionIndex)
 
-    Image { source: sourceFnCommonBackground }
+    SkinImage { image: sourceFnCommonBackground }
 
     ListModel {
         id: effects

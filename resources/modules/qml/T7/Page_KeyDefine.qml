@@ -297,7 +297,7 @@ Item {
     ListModel { id: mediaItems }
     ListModel { id: macroItems }
 
-    Image { source: sourceFnKeydefineBackground }
+    SkinImage { image: sourceFnKeydefineBackground }
 
     Model_KeyDefine_T7 {
         id: kbModel
@@ -402,11 +402,11 @@ Item {
             onListElementClicked: page.kindChosen()
         }
 
-        Image {
+        SkinImage {
             objectName: "buttonFrame"
             x: 672
             y: 288
-            source: sourceFram_2btn
+            image: sourceFram_2btn
             opacity: menu.enabled ? 1.0 : 0.2
 
             Button_2state {
@@ -438,10 +438,10 @@ Item {
         width: gamingMark.width + 5 + gamingText.implicitWidth
         height: Math.max(gamingMark.height, gamingText.implicitHeight)
 
-        Image {
+        SkinImage {
             id: gamingMark
             anchors.verticalCenter: parent.verticalCenter
-            source: (gamingArea.containsMouse || page.isGamingMode) ? sourceCheckbox_1 : sourceCheckbox_0
+            image: (gamingArea.containsMouse || page.isGamingMode) ? sourceCheckbox_1 : sourceCheckbox_0
         }
 
         Text {
@@ -478,8 +478,8 @@ Item {
         height: key !== null ? key.height : 0
         opacity: page.dragOverDropBox ? 0.5 : 1.0
 
-        Image {
-            source: (dragCopy.key !== null && dragCopy.key.keyType !== 0)
+        SkinImage {
+            image: (dragCopy.key !== null && dragCopy.key.keyType !== 0)
                     ? keyCapSource(dragCopy.key.keyType, false) : ""
         }
 

@@ -318,8 +318,8 @@ Item {
         ListElement { textX: "MOUSE【 FORWARD 】" }
     }
 
-    Image {
-        source: sourceFnCommonBackground
+    SkinImage {
+        image: sourceFnCommonBackground
     }
 
     // ---- The macro list.
@@ -479,13 +479,13 @@ Item {
             onClicked: pageMacro.addKey()
         }
 
-        Image {
+        SkinImage {
             id: delayField
             objectName: "delayField"
             y: 30
             width: 151
             height: 23
-            source: sourceSlider_BASE
+            image: sourceSlider_BASE
 
             Row {
                 anchors.centerIn: parent

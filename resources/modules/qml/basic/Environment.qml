@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // The background layer: the user's own picture, the main background while no
 // page is open, or the page background; the window frame is drawn over it.
@@ -7,19 +8,19 @@ Item {
     width: 1000
     height: 600
 
-    Image {
+    SkinImage {
         id: background
         objectName: "backgroundImage"
         anchors.fill: parent
         fillMode: isCustomBackground ? Image.PreserveAspectCrop : Image.Stretch
-        source: isCustomBackground ? sourceCustomBackground
+        image: isCustomBackground ? sourceCustomBackground
                                    : (isMainBackground ? sourceBackground_main : sourceBackground)
         asynchronous: false
         cache: !isCustomBackground
     }
 
-    Image {
+    SkinImage {
         anchors.fill: parent
-        source: sourceFrameBackground
+        image: sourceFrameBackground
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // The decoration layer above the main area: the left ornament is the link to
 // the maker's web site, the right one is only drawn.
@@ -7,10 +8,10 @@ Item {
     width: 1000
     height: 600
 
-    Image {
+    SkinImage {
         id: left
         objectName: "decorationLeft"
-        source: sourceDecoration1
+        image: sourceDecoration1
         x: 78 - width / 2
         y: 93 - height / 2
         opacity: linkArea.pressed ? 0.6 : 1.0
@@ -27,8 +28,8 @@ Item {
         }
     }
 
-    Image {
-        source: sourceDecoration2
+    SkinImage {
+        image: sourceDecoration2
         x: 923 - width / 2
         y: 93 - height / 2
     }

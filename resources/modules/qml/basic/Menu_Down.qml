@@ -33,11 +33,11 @@ Item {
     width: container.width + 18
     height: container.height + 18
 
-    Image {
+    SkinImage {
         id: container
         x: 9
         y: 9
-        source: sourceListDnContainer
+        image: sourceListDnContainer
     }
 
     Row {

@@ -14,11 +14,11 @@ Item {
     width: container.width + 16
     height: container.height + 16
 
-    Image {
+    SkinImage {
         id: container
         x: 8
         y: 8
-        source: sourceListUpContainer
+        image: sourceListUpContainer
     }
 
     Row {
@@ -28,10 +28,10 @@ Item {
         anchors.verticalCenter: container.verticalCenter
         spacing: 6
 
-        Image {
+        SkinImage {
             id: settingButton
             objectName: "settingButton"
-            source: (menuUp.isGlobalSettingSelect || settingArea.containsMouse)
+            image: (menuUp.isGlobalSettingSelect || settingArea.containsMouse)
                     ? sourceApplicationSetting_1 : sourceApplicationSetting_0
             opacity: settingArea.pressed ? 0.2 : 1.0
 

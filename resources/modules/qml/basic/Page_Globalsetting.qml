@@ -267,7 +267,7 @@ Item {
         id: languageEntries
     }
 
-    Image { source: sourceGlobalsettingBackground }
+    SkinImage { image: sourceGlobalsettingBackground }
 
     // A row's label, right-aligned 20 px left of the controls.
     component RowLabel: Text {
@@ -300,10 +300,10 @@ Item {
         height: 176
 
         // The frame, drawn with the one-pixel line.
-        Image { source: sourceDraw_line; width: parent.width; height: 1 }
-        Image { source: sourceDraw_line; y: parent.height - 1; width: parent.width; height: 1 }
-        Image { source: sourceDraw_line; width: 1; height: parent.height }
-        Image { source: sourceDraw_line; x: parent.width - 1; width: 1; height: parent.height }
+        SkinImage { image: sourceDraw_line; width: parent.width; height: 1 }
+        SkinImage { image: sourceDraw_line; y: parent.height - 1; width: parent.width; height: 1 }
+        SkinImage { image: sourceDraw_line; width: 1; height: parent.height }
+        SkinImage { image: sourceDraw_line; x: parent.width - 1; width: 1; height: parent.height }
 
         Text {
             objectName: "textTitle"
@@ -344,12 +344,12 @@ Item {
             onClicked: function(index) { page.setSize(index) }
         }
 
-        Image {
+        SkinImage {
             id: swatchStrip
             objectName: "swatchStrip"
             x: textBox.controlX
             y: 56
-            source: sourceDraw_paletteIndex
+            image: sourceDraw_paletteIndex
 
             Repeater {
                 model: 7
@@ -409,11 +409,11 @@ Item {
         }
     }
 
-    Image {
+    SkinImage {
         id: buttonFrame
         x: Math.round((page.width - width) / 2)
         y: 384
-        source: sourceFram_2btn
+        image: sourceFram_2btn
 
         Button_2state {
             objectName: "resetButton"
@@ -435,12 +435,12 @@ Item {
     }
 
     // The background switch: a click while it is off asks for a picture.
-    Image {
+    SkinImage {
         id: backgroundSwitch
         objectName: "backgroundSwitch"
         x: page.controlX
         y: 22 + 4 * page.rowPitch + page.rowsShift
-        source: sourceSlider_BASE
+        image: sourceSlider_BASE
 
         Text {
             objectName: "backgroundSwitchText"

@@ -66,14 +66,14 @@ Item {
     z: menu.visible ? 100 : 0
     opacity: enabled ? 1.0 : 0.2
 
-    Image {
+    SkinImage {
         id: base
-        source: sourceBtnGroup_8_BASE
+        image: sourceBtnGroup_8_BASE
     }
 
     Repeater {
         model: 8
-        delegate: Image {
+        delegate: SkinImage {
             id: cell
             required property int index
             objectName: "groupCell" + index
@@ -81,7 +81,7 @@ Item {
             readonly property bool lit: cellArea.containsMouse || group.currentIndex === index
             x: 3 + 37 * (index % 4)
             y: 2 + 21 * Math.floor(index / 4)
-            source: lit ? sourceBtnGroup_FILLER_1 : sourceBtnGroup_FILLER_0
+            image: lit ? sourceBtnGroup_FILLER_1 : sourceBtnGroup_FILLER_0
 
             Text {
                 x: 2

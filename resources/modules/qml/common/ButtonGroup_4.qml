@@ -16,20 +16,20 @@ Item {
     height: base.height
     opacity: enabled ? 1.0 : 0.2
 
-    Image {
+    SkinImage {
         id: base
-        source: sourceBtnGroup_4_BASE
+        image: sourceBtnGroup_4_BASE
     }
 
     Repeater {
         model: 4
-        delegate: Image {
+        delegate: SkinImage {
             id: cell
             required property int index
             objectName: "groupCell" + index
             x: 3 + 37 * index
             y: 2
-            source: (cellArea.containsMouse || group.currentIndex === index) ? sourceBtnGroup_FILLER_1
+            image: (cellArea.containsMouse || group.currentIndex === index) ? sourceBtnGroup_FILLER_1
                                                                             : sourceBtnGroup_FILLER_0
             Text {
                 anchors.centerIn: parent

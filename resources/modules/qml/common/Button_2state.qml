@@ -2,7 +2,7 @@ import QtQuick
 
 // A two-state image button: the hover image while enabled and under the
 // pointer, faded while pressed or disabled.
-Image {
+SkinImage {
     id: button
 
     property url source0
@@ -11,7 +11,7 @@ Image {
 
     signal clicked
 
-    source: (enabled && area.containsMouse) ? source1 : source0
+    image: (enabled && area.containsMouse) ? source1 : source0
     opacity: (area.pressed || !enabled) ? 0.2 : 1.0
 
     MouseArea {

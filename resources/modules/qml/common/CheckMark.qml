@@ -14,10 +14,10 @@ Item {
     implicitHeight: Math.max(image.height, label.implicitHeight)
     opacity: (area.pressed || !enabled) ? 0.2 : 1.0
 
-    Image {
+    SkinImage {
         id: image
         anchors.verticalCenter: parent.verticalCenter
-        source: mark.isSelect ? sourceCheckbox_1 : sourceCheckbox_0
+        image: mark.isSelect ? sourceCheckbox_1 : sourceCheckbox_0
     }
 
     Text {

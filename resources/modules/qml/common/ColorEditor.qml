@@ -82,10 +82,10 @@ Item {
     height: implicitHeight
     opacity: enabled ? 1.0 : 0.2
 
-    Image {
+    SkinImage {
         id: bar
         objectName: "colorBar"
-        source: sourceDraw_palette
+        image: sourceDraw_palette
         width: 100
         height: implicitHeight > 0 ? implicitHeight : 14
 
@@ -138,8 +138,8 @@ Item {
             color: input.activeFocus ? globalSetting_color : globalSetting_color_enable
         }
 
-        Image {
-            source: sourceDraw_inputValue
+        SkinImage {
+            image: sourceDraw_inputValue
             width: 52
             height: implicitHeight > 0 ? implicitHeight : 18
 

@@ -33,9 +33,9 @@ Item {
     height: implicitHeight
     opacity: enabled ? 1.0 : 0.2
 
-    Image {
+    SkinImage {
         id: base
-        source: sourceDraw_paletteIndex
+        image: sourceDraw_paletteIndex
         width: 150
         height: implicitHeight > 0 ? implicitHeight : 25
 

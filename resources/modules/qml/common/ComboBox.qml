@@ -104,12 +104,12 @@ Rectangle {
         onClicked: combo.startCapture()
     }
 
-    Image {
+    SkinImage {
         id: applyMark
         objectName: "comboApply"
         x: 150
         anchors.verticalCenter: parent.verticalCenter
-        source: applyArea.containsMouse ? sourceApply_1 : sourceApply_0
+        image: applyArea.containsMouse ? sourceApply_1 : sourceApply_0
 
         MouseArea {
             id: applyArea

@@ -3,7 +3,7 @@ import QtQuick
 // The header strip of the drop-downs: the current entry's text and a "▼".
 // Right-to-left packs right-align the text `rightToLeftMargin` px from the
 // strip's right edge.
-Image {
+SkinImage {
     id: header
 
     property string text: ""
@@ -14,7 +14,7 @@ Image {
 
     signal clicked
 
-    source: sourceSlider_BASE
+    image: sourceSlider_BASE
     width: 151
     height: implicitHeight > 0 ? implicitHeight : 23
 

@@ -78,12 +78,12 @@ Item {
 
             Repeater {
                 model: dropdown.mdItems
-                delegate: Image {
+                delegate: SkinImage {
                     id: row
                     required property int index
                     required property var model
                     objectName: "dropdownEntry" + index
-                    source: sourceSlider_BASE
+                    image: sourceSlider_BASE
                     width: header.width
                     height: header.height
                     y: index * (height - 1)

@@ -175,11 +175,11 @@ Rectangle {
                 }
             }
 
-            Image {
+            SkinImage {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                source: sourceDraw_line
+                image: sourceDraw_line
             }
 
             MouseArea {

@@ -43,9 +43,9 @@ Item {
         clip: true
         visible: slide.shown
 
-        Image {
+        SkinImage {
             id: base
-            source: sourceFilelist_BASE
+            image: sourceFilelist_BASE
             width: implicitWidth > 0 ? implicitWidth : list.width + 4
             height: implicitHeight > 0 ? implicitHeight : list.height + 6
             y: -height

@@ -21,9 +21,9 @@ Item {
         id: hover
     }
 
-    Image {
+    SkinImage {
         id: frame
-        source: sourceBtnFrame
+        image: sourceBtnFrame
         width: 21
         height: 21
 

@@ -2,7 +2,7 @@ import QtQuick
 
 // A key detection field: after a click it waits for the next global key
 // event (press or release) and shows that key.
-Image {
+SkinImage {
     id: keyInput
 
     property bool isSelect: false
@@ -33,7 +33,7 @@ Image {
         }
     }
 
-    source: sourceSlider_BASE
+    image: sourceSlider_BASE
     width: 151
     height: 23
     opacity: enabled ? 1.0 : 0.2

@@ -1,13 +1,13 @@
 import QtQuick
 
 // A page's reset and apply buttons in their common frame.
-Image {
+SkinImage {
     id: pair
 
     signal resetClicked
     signal applyClicked
 
-    source: sourceFram_2btn
+    image: sourceFram_2btn
     width: 56
     height: 27
 

@@ -38,9 +38,9 @@ Item {
     height: base.height
     opacity: enabled ? 1.0 : 0.2
 
-    Image {
+    SkinImage {
         id: base
-        source: slider.isLight_Speed ? sourceSlider_LgSp : sourceSlider_BASE
+        image: slider.isLight_Speed ? sourceSlider_LgSp : sourceSlider_BASE
     }
 
     Item {
@@ -52,13 +52,13 @@ Item {
 
         Repeater {
             model: slider.cellCount
-            delegate: Image {
+            delegate: SkinImage {
                 required property int index
                 objectName: "sliderCell" + (index + 1)
                 x: 20 * index + 1
                 y: 1
                 readonly property bool lit: slider.cellLit(index + 1)
-                source: lit ? sourceSlider_FILLER_1 : sourceSlider_FILLER_0
+                image: lit ? sourceSlider_FILLER_1 : sourceSlider_FILLER_0
             }
         }
 

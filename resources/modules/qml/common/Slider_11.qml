@@ -29,9 +29,9 @@ Item {
     height: base.height
     opacity: enabled ? 1.0 : 0.2
 
-    Image {
+    SkinImage {
         id: base
-        source: sourceSlider_11_BASE
+        image: sourceSlider_11_BASE
     }
 
     Item {
@@ -42,12 +42,12 @@ Item {
 
         Repeater {
             model: 11
-            delegate: Image {
+            delegate: SkinImage {
                 required property int index
                 objectName: "slider11Cell" + index
                 x: slider.cellPitch * index + 1
                 y: 1
-                source: slider.cellLit(index) ? sourceSlider_11_FILLER_1 : sourceSlider_11_FILLER_0
+                image: slider.cellLit(index) ? sourceSlider_11_FILLER_1 : sourceSlider_11_FILLER_0
             }
         }
 

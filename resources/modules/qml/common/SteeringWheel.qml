@@ -24,7 +24,7 @@ Item {
 
     Repeater {
         model: pad.cells
-        delegate: Image {
+        delegate: SkinImage {
             id: cell
             required property var modelData
             readonly property int cellIndex: modelData[0]
@@ -32,7 +32,7 @@ Item {
             objectName: "wheelCell" + cellIndex
             x: 20 * modelData[1] + 1
             y: 20 * modelData[2] + 1
-            source: (active && (cellArea.containsMouse || pad.currentIndex === cellIndex))
+            image: (active && (cellArea.containsMouse || pad.currentIndex === cellIndex))
                     ? sourceSlider_FILLER_1 : sourceSlider_FILLER_0
 
             Text {
