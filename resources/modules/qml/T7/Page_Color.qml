@@ -285,7 +285,7 @@ Item {
     onDirectionIndexChanged: wheel.setCurIndex(directionIndex)
     onIsPaintingChanged: showFrames([])
 
-    Image { source: sourceFnColorBackground }
+    SkinImage { image: sourceFnColorBackground }
 
     ListModel {
         id: groups
