@@ -7,7 +7,11 @@
 # readers' fuzz targets with clang and runs each for a few seconds, replaying
 # every committed regression input first. One sanitized build serves for the
 # warnings and the suite: a second, plain build and run of the same suite
-# would double the time and find nothing this one does not.
+# would double the time and find nothing this one does not. The sanitizer
+# builds keep assertions on and are optimised at -O1 (what the sanitizers
+# are meant for, and enough for the optimiser's warnings) with line tables
+# only for the reports' stacks: that halves their compile time against -O2
+# with full debug information.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -20,6 +24,8 @@ trap 'rm -rf "$runtime_dir"' EXIT
 export XDG_RUNTIME_DIR="$runtime_dir"
 export QT_QPA_PLATFORM=offscreen
 
+sanitizer_build=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1")
+
 run_suite() {
     local dir="$1"; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_WERROR=ON "$@"
@@ -31,7 +37,7 @@ echo "== build and test: warnings as errors, AddressSanitizer + UndefinedBehavio
 (
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    run_suite build-asan -DZR_SANITIZE=ON
+    run_suite build-asan -DZR_SANITIZE=ON "${sanitizer_build[@]}"
 )
 
 echo "== build and test: ThreadSanitizer (device, bridge, shell and input suites)"
@@ -40,7 +46,7 @@ echo "== build and test: ThreadSanitizer (device, bridge, shell and input suites
     # own threads is not ours to report; tools/tsan.supp says what else is
     # left out, and why.
     export TSAN_OPTIONS="halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$here/tools/tsan.supp"
-    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_WERROR=ON -DZR_TSAN=ON
+    cmake -S . -B build-tsan -G Ninja -DZR_WERROR=ON -DZR_TSAN=ON "${sanitizer_build[@]}"
     cmake --build build-tsan -j "$jobs" --target tests_device tests_bridge tests_shell tests_input
     # The page-by-page walks through the real program under Xvfb, the
     # installed copy and the screenshot run add no threads of their own to
