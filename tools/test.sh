@@ -9,9 +9,9 @@
 # warnings and the suite: a second, plain build and run of the same suite
 # would double the time and find nothing this one does not. The sanitizer
 # builds keep assertions on and are optimised at -O1 (what the sanitizers
-# are meant for, and enough for the optimiser's warnings) with line tables
-# only for the reports' stacks: that halves their compile time against -O2
-# with full debug information.
+# are meant for, and enough for the optimiser's warnings); the ASan build
+# keeps line tables only for its reports' stacks. That halves its compile
+# time against -O2 with full debug information.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -25,6 +25,9 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 export QT_QPA_PLATFORM=offscreen
 
 sanitizer_build=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1")
+# tools/tsan.supp names Qt's frames by their qualified names, which only full
+# debug information gives the sanitizer's stacks.
+tsan_build=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g")
 
 run_suite() {
     local dir="$1"; shift
@@ -46,7 +49,7 @@ echo "== build and test: ThreadSanitizer (device, bridge, shell and input suites
     # own threads is not ours to report; tools/tsan.supp says what else is
     # left out, and why.
     export TSAN_OPTIONS="halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$here/tools/tsan.supp"
-    cmake -S . -B build-tsan -G Ninja -DZR_WERROR=ON -DZR_TSAN=ON "${sanitizer_build[@]}"
+    cmake -S . -B build-tsan -G Ninja -DZR_WERROR=ON -DZR_TSAN=ON "${tsan_build[@]}"
     cmake --build build-tsan -j "$jobs" --target tests_device tests_bridge tests_shell tests_input
     # The page-by-page walks through the real program under Xvfb, the
     # installed copy and the screenshot run add no threads of their own to
