@@ -49,6 +49,17 @@ TestCase {
 
     function settings() { return item("globalSettingPage") }
 
+    // A function page by name, built now if nothing has built it yet (the
+    // scene builds each page when it is first needed).
+    function builtPage(name) {
+        var index = ["pageKeyDefine", "pageMacro", "pageColor", "pageBackLighting"].indexOf(name)
+        verify(index >= 0, name + " is no function page")
+        var page = item("main_T7").page(index)
+        verify(page, name + " was not built")
+        compare(page.objectName, name)
+        return page
+    }
+
     function calls(name) { return ui_View.journal.argsOf(name) }
     function callNames(prefix) { return ui_View.journal.names(prefix) }
 

@@ -188,6 +188,8 @@ MainSceneCase {
 
     function test_profileSwitchTellsTheKeyboardFirst() {
         startScene(10)
+        builtPage("pageKeyDefine")
+        ui_View.journal.clear()
         mouseClick(item("pfEntry0"))
         var names = callNames("ui_View.")
         compare(names[0], "ui_View.ui_21H_SetCurrentProfile")
@@ -195,5 +197,78 @@ MainSceneCase {
         // is synced.
         var keys = names.indexOf("ui_View.getKeydefine")
         verify(keys > 0 && keys < names.indexOf("ui_View.syncLed"), names.join(","))
+    }
+
+    // ---- Function pages are built when first needed.
+
+    readonly property var pageNames: ["pageKeyDefine", "pageMacro", "pageColor", "pageBackLighting"]
+
+    function builtPages() {
+        return pageNames.filter(function(name) { return findChild(scene, name) !== null })
+    }
+
+    function test_pagesAreBuiltWhenFirstOpened() {
+        ui_View.replies = smallReplies
+        scene.initUI()
+        compare(builtPages(), [], "start-up builds no page")
+        var pageReads = ["ui_View.getKeydefine", "ui_View.ui_B0H_GetColor", "ui_View.ui_88H_GetLEDType",
+                         "ui_View.ui_82H_GetKeyboardMode"]
+        var names = callNames("ui_View.")
+        compare(names.filter(function(n) { return pageReads.indexOf(n) >= 0 }), [], names.join(","))
+        compare(names.indexOf("ui_View.syncLed") > 0, true, "the lighting is still synced at start")
+        settings()._AnimationSpeed = 10
+        var done = false
+        item("main_T7").poweredOn.connect(function() { done = true })
+        scene.run()
+        tryVerify(function() { return done }, 10000, "the start-up sequence ends")
+        compare(builtPages(), [], "nor does the start-up sequence")
+
+        // What changes before a page is built is what it shows once built.
+        ui_View.replies = Object.assign({}, smallReplies, { ui_88H_GetLEDType: [7, 60, 1, 0, 2, 0, 0] })
+        item("main_T7").profileChanged(2)
+        var strings = []
+        for (var i = 0; i < 115; ++i)
+            strings.push("s" + i)
+        settings()._StringList = strings
+        scene.translateStrings("x")
+        compare(builtPages(), [])
+        item("pageArea").show(2)
+        compare(builtPages(), ["pageColor"])
+        var color = item("pageColor")
+        verify(color.visible)
+        compare(color.currentType, 7)
+        compare(color.effect.type, 7)
+        compare(color.effect.running, 7, "the preview of the profile's effect runs")
+        compare(findChild(item("entryList"), "dropdownHeaderText").text, "s20",
+                "the page built late speaks the language chosen")
+
+        // Built once: closing and opening again keeps the same page.
+        item("pageArea").show(-1)
+        tryCompare(color, "visible", false)
+        compare(color.effect.running, 0, "hidden, only the static step runs")
+        item("pageArea").show(2)
+        tryCompare(color, "visible", true)
+        compare(item("pageColor"), color)
+        compare(color.effect.running, 7)
+    }
+
+    // ALL SAVE reaches the pages nobody opened: they are built, read the
+    // keyboard's state, and send it in the bar's order; the macro page is
+    // not needed and stays unbuilt.
+    function test_allSaveBuildsThePagesItSends() {
+        startScene(10)
+        compare(builtPages(), [])
+        mouseClick(item("allSaveButton"))
+        compare(builtPages(), ["pageKeyDefine", "pageColor", "pageBackLighting"])
+        var sends = callNames("ui_View.ui_").filter(function(n) { return !/Get/.test(n) })
+        compare(sends, ["ui_View.ui_30H_SetColor",
+                        "ui_View.ui_12H_SetUserPicture", "ui_View.ui_12H_SetUserPicture",
+                        "ui_View.ui_12H_SetUserPicture", "ui_View.ui_12H_SetUserPicture",
+                        "ui_View.ui_12H_SetUserPicture",
+                        "ui_View.ui_08H_SetLEDType", "ui_View.ui_08H_SetLEDType",
+                        "ui_View.ui_0C0DH_SetKeyMatrix", "ui_View.ui_AAAAH_SetComboKeyMatrix"])
+        var led = calls("ui_View.ui_08H_SetLEDType")
+        compare(led[0][0], smallReplies.ui_88H_GetLEDType[0], "the stored effect")
+        compare(led[1], led[0], "the backlighting page's half joins the colour page's")
     }
 }

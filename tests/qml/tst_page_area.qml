@@ -13,7 +13,10 @@ MainSceneCase {
 
     function visiblePages() {
         var names = ["pageKeyDefine", "pageMacro", "pageColor", "pageBackLighting"]
-        return names.filter(function(n) { return item(n).visible })
+        return names.filter(function(n) {
+            var page = findChild(scene, n)
+            return page !== null && page.visible
+        })
     }
 
     function init() {
@@ -138,10 +141,10 @@ MainSceneCase {
     }
 
     function test_pagePlaces() {
-        compare(item("pageKeyDefine").y, 0)
-        compare(item("pageColor").y, 0)
-        compare(item("pageMacro").y, 46, "macro and backlighting sit 46 px lower")
-        compare(item("pageBackLighting").y, 46)
+        compare(builtPage("pageKeyDefine").y, 0)
+        compare(builtPage("pageColor").y, 0)
+        compare(builtPage("pageMacro").y, 46, "macro and backlighting sit 46 px lower")
+        compare(builtPage("pageBackLighting").y, 46)
     }
 
     function test_oddIndexesCloseThePage_data() {

@@ -8,7 +8,7 @@ MainSceneCase {
     id: sceneTest
     name: "PageBackLighting"
 
-    function page() { return item("pageBackLighting") }
+    function page() { return builtPage("pageBackLighting") }
 
     function openPage(extra) {
         startWithPage(3, extra)
@@ -146,7 +146,8 @@ MainSceneCase {
 
     function test_translateStrings() {
         openPage({})
-        compare(item("backlightEffect3").chkStr, "3")
+        compare(item("backlightEffect3").chkStr, String(scene.globalSetting_stringList[91]),
+                "a page built after the language was chosen shows it")
         var strings = []
         for (var i = 0; i < 115; ++i)
             strings.push("s" + i)

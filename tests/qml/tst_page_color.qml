@@ -17,7 +17,7 @@ MainSceneCase {
     readonly property var factoryPalette: [255, 0, 0, 255, 128, 0, 255, 255, 0, 0, 255, 0, 0, 0, 255,
                                            128, 0, 255, 255, 255, 255]
 
-    function page() { return item("pageColor") }
+    function page() { return builtPage("pageColor") }
 
     function openPage(extra) {
         startWithPage(2, extra)
@@ -456,6 +456,9 @@ MainSceneCase {
         openPage({ ui_88H_GetLEDType: [0x34, 45, 2, 0, 3, 0x41, 0x0D] })
         page().chooseGroup(1)
         page().chooseEntry(9)
+        builtPage("pageBackLighting")
+        builtPage("pageKeyDefine")
+        ui_View.journal.clear()
         watchProtect()
         mouseClick(item("allSaveButton"))
         compare(callNames("ui_View.ui_"), ["ui_View.ui_30H_SetColor",
@@ -475,13 +478,16 @@ MainSceneCase {
     function test_allReset() {
         openPage({ ui_88H_GetLEDType: [5, 30, 3, 0, 3, 0, 0],
                    loadDefaultProfile: { "color/color": factoryPalette, "color/ledType": [7, 60, 1, 1, 7, 0x25, 0x4B] } })
+        builtPage("pageBackLighting")
+        builtPage("pageKeyDefine")
+        ui_View.journal.clear()
         watchProtect()
         mouseClick(item("allResetButton"))
         compare(protectRequests, [], "only the bar's own overlay")
         compare(item("protectTimer").interval, 800)
         compare(page().currentType, 7)
         compare(page().palette, factoryPalette)
-        compare(item("pageBackLighting").effectIndex, 5)
+        compare(builtPage("pageBackLighting").effectIndex, 5)
         compare(callNames("ui_View.ui_"), [])
     }
 
@@ -505,9 +511,9 @@ MainSceneCase {
         compare(page().effect.type, 2)
         compare(page().effect.speedLevel, 4)
         compare(page().palette, storedPalette)
-        compare(item("pageBackLighting").effectIndex, 2)
-        compare(item("pageBackLighting").colorIndex, 1)
-        compare(item("pageBackLighting").colors, storedPalette)
+        compare(builtPage("pageBackLighting").effectIndex, 2)
+        compare(builtPage("pageBackLighting").colorIndex, 1)
+        compare(builtPage("pageBackLighting").colors, storedPalette)
         if (data.how === "profile")
             compare(callNames("ui_View.ui_21H").length, 1)
     }

@@ -7,7 +7,7 @@ import QtTest
 MainSceneCase {
     name: "KeyDefinePageInScene"
 
-    function page() { return item("pageKeyDefine") }
+    function page() { return builtPage("pageKeyDefine") }
 
     function test_filledAtStartAndReadAgainOnProfileChange() {
         ui_View.replies = Object.assign({}, smallReplies,
@@ -32,6 +32,7 @@ MainSceneCase {
     function test_allResetAndAllSave() {
         startScene(10)
         var keys = page().keyModel.getKey
+        ui_View.journal.clear()
         keys[37].keyCode = 5
         mouseClick(item("allResetButton"))
         compare(calls("ui_View.getComboKey"), [[true]])

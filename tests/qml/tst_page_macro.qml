@@ -12,7 +12,7 @@ MainSceneCase {
     readonly property string up: "      [Up]"
     readonly property string delay: "   [Delay]"
 
-    function page() { return item("pageMacro") }
+    function page() { return builtPage("pageMacro") }
     // Looked up inside the page: other pages have lists of the same name.
     function inPage(name) {
         var found = findChild(page(), name)

@@ -49,6 +49,9 @@ MainSceneCase {
     function test_nothingDecodedBeforeTheStartUpSequence() {
         ui_View.replies = smallReplies
         scene.initUI()
+        builtPage("pageKeyDefine")
+        builtPage("pageMacro")
+        builtPage("pageBackLighting")
         verify(skinImages(scene).length >= 100, skinImages(scene).length + " images")
         compare(decoded(scene).map(describe), [])
     }
@@ -61,7 +64,7 @@ MainSceneCase {
         compare(decoded(item("globalSettingPanel")).map(describe), [], "the settings panel")
         var pages = ["pageKeyDefine", "pageMacro", "pageBackLighting"]
         for (var i = 0; i < pages.length; ++i)
-            compare(decoded(item(pages[i])).map(describe), [], pages[i])
+            compare(decoded(builtPage(pages[i])).map(describe), [], pages[i])
     }
 
     function test_shownPagesAndPanelDecodeAndKeepTheirImages_data() {
@@ -74,9 +77,9 @@ MainSceneCase {
 
     function test_shownPagesAndPanelDecodeAndKeepTheirImages(data) {
         startScene(10)
-        var page = item(data.page)
         mouseClick(item("fnEntry" + data.entry))
         tryCompare(item("pageArea"), "contentX", 0)
+        var page = item(data.page)
         verify(page.visible)
         verifyDecodedExactlyWhenShown(page, data.page)
         var shown = decoded(page)
@@ -101,7 +104,7 @@ MainSceneCase {
         verify(shown.length > 0)
         for (var i = 0; i < shown.length; ++i)
             verify(String(shown[i].source).indexOf("/skin2/") > 0, describe(shown[i]))
-        compare(decoded(item("pageMacro")).map(describe), [], "a page not shown is not decoded in the new skin")
+        compare(decoded(builtPage("pageMacro")).map(describe), [], "a page not shown is not decoded in the new skin")
 
         mouseClick(item("fnEntry1"))
         tryCompare(item("pageArea"), "contentX", 0)

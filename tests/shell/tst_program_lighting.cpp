@@ -91,6 +91,18 @@ QStringList commandsSent(const QStringList &calls)
     return out;
 }
 
+// The commands among them that change the keyboard: reads have the high bit
+// of their code set.
+QStringList writesAmong(const QStringList &commands)
+{
+    QStringList out;
+    for (const QString &c : commands) {
+        if (c.toInt(nullptr, 16) < 0x80)
+            out.append(c);
+    }
+    return out;
+}
+
 QList<int> numbers(const QStringList &texts)
 {
     QList<int> out;
@@ -353,7 +365,9 @@ void TestProgramLighting::allResetThenAllSaveRestoresTheFactoryLighting()
     s.screen.click(kAllReset);
     QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) != idle, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(s.screen.look(middle) == idle, 5000);
-    QCOMPARE(commandsSent(s.run.calls()), QStringList());
+    // The pages nobody opened are built now and read the keyboard; nothing
+    // is written.
+    QCOMPARE(writesAmong(commandsSent(s.run.calls())), QStringList());
     s.screen.click(kAllSave);
     const QStringList calls = s.callsUntil(QStringLiteral("1d"), 1);
     // The key page's matrix halves and combination table follow the lighting.

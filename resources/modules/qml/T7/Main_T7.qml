@@ -15,6 +15,8 @@ Item {
     // Set when construction has ended: the colour page's preview follows
     // its visibility only from then on.
     property bool constructed: false
+    // Set by initUI(): a page built from then on fills itself at once.
+    property bool initialised: false
     readonly property int currentProfile: pfItem.currentIndex
 
     signal msg_KB(bool isDown, int usbCode)
@@ -23,6 +25,60 @@ Item {
 
     function asList(value) {
         return (value && typeof value === "object" && typeof value.length === "number") ? value : []
+    }
+
+    // Function page `index` (0 key definition, 1 macro, 2 colour,
+    // 3 backlighting), built now if it was not yet; null for any other
+    // index.
+    function page(index) {
+        var loader = pageLoader(index)
+        if (loader === null)
+            return null
+        loader.active = true
+        return loader.item
+    }
+
+    // The page if it has been built, else null: what changes while a page
+    // is not built is read by it when it is.
+    function builtPage(index) {
+        var loader = pageLoader(index)
+        return loader !== null && loader.status === Loader.Ready ? loader.item : null
+    }
+
+    // A page just built takes the language, then, once initUI() has run,
+    // the state of the keyboard and the profile; the colour page's preview
+    // and the backlighting page's colours follow its visibility.
+    function pageBuilt(index) {
+        var built = builtPage(index)
+        if (index === 1) {
+            if (initialised)
+                built.initUI()
+            else
+                built.translateStrings()
+            return
+        }
+        built.translateStrings()
+        if (!initialised)
+            return
+        if (index === 3) {
+            built.initUI()
+            if (built.visible)
+                built.syncColor()
+        } else {
+            built.initUI(true, hwDef)
+            if (index === 2 && constructed)
+                built.playEffect(built.visible)
+        }
+    }
+
+    function pageLoader(index) {
+        switch (index) {
+        case 0: return keyDefineLoader
+        case 1: return macroLoader
+        case 2: return colorLoader
+        case 3: return backLightingLoader
+        }
+        return null
     }
 
     function initUI() {
@@ -36,52 +92,73 @@ Item {
         pfItem.initProfile(maxProfile)
         var current = Math.floor(Number(ui_View.ui_A1H_GetCurrentProfile()))
         pfItem.currentIndex = isFinite(current) ? current : 0
+        initialised = true
 
-        pageKeyDefine.initUI(true, hwDef)
-        pageMacro.initUI()
+        var keyDefine = builtPage(0)
+        if (keyDefine)
+            keyDefine.initUI(true, hwDef)
+        var macro = builtPage(1)
+        if (macro)
+            macro.initUI()
         ui_View.syncLed()
-        pageColor.initUI(true, hwDef)
-        pageBackLighting.initUI()
+        var color = builtPage(2)
+        if (color)
+            color.initUI(true, hwDef)
+        var backLighting = builtPage(3)
+        if (backLighting)
+            backLighting.initUI()
     }
 
     // The keyboard reported a lighting change made with its own keys; the
     // new state is already in the current profile, for the lighting pages
     // to re-read.
     function zzzTerlow() {
-        pageColor.initUI(false)
-        pageBackLighting.initUI()
-        pageColor.playEffect(pageColor.visible)
+        var color = builtPage(2)
+        if (color)
+            color.initUI(false)
+        var backLighting = builtPage(3)
+        if (backLighting)
+            backLighting.initUI()
+        if (color)
+            color.playEffect(color.visible)
     }
 
     function profileChanged(index) {
         ui_View.ui_21H_SetCurrentProfile(index)
-        pageKeyDefine.initUI()
+        var keyDefine = builtPage(0)
+        if (keyDefine)
+            keyDefine.initUI()
         ui_View.syncLed()
-        pageColor.initUI(false)
-        pageBackLighting.initUI()
-        pageColor.playEffect(pageColor.visible)
+        var color = builtPage(2)
+        if (color)
+            color.initUI(false)
+        var backLighting = builtPage(3)
+        if (backLighting)
+            backLighting.initUI()
+        if (color)
+            color.playEffect(color.visible)
     }
 
     // ALL RESET: the pages show their factory state; nothing is sent.
     function totalReset() {
-        pageKeyDefine.resetAll()
-        pageColor.resetSteps()
-        pageBackLighting.pageReset()
+        page(0).resetAll()
+        page(2).resetSteps()
+        page(3).pageReset()
     }
 
     // ALL SAVE, in the bottom bar's order: the colour page sends first; the
     // backlighting page then reads the record again and adds its own two
     // bytes, so both halves reach the keyboard; the key matrix goes last.
     function totalLedApply() {
-        pageColor.applySteps(false)
+        page(2).applySteps(false)
     }
 
     function totalBlgApply() {
-        pageBackLighting.pageApply()
+        page(3).pageApply()
     }
 
     function totalKeyApply() {
-        pageKeyDefine.sendKeyMatrix()
+        page(0).sendKeyMatrix()
     }
 
     function playOnPowerOn() {
@@ -97,10 +174,11 @@ Item {
     }
 
     function translateStrings(code) {
-        pageKeyDefine.translateStrings()
-        pageMacro.translateStrings()
-        pageColor.translateStrings()
-        pageBackLighting.translateStrings()
+        for (var i = 0; i < 4; ++i) {
+            var built = builtPage(i)
+            if (built)
+                built.translateStrings()
+        }
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -121,8 +199,12 @@ Item {
             if (isDown)
                 main_T7.lastPressKeyCode = usbCode
             main_T7.msg_KB(isDown, usbCode)
-            pageMacro.detectKeyboard(isDown, usbCode)
-            pageColor.detectKeyboard(isDown, usbCode)
+            var macro = main_T7.builtPage(1)
+            if (macro)
+                macro.detectKeyboard(isDown, usbCode)
+            var color = main_T7.builtPage(2)
+            if (color)
+                color.detectKeyboard(isDown, usbCode)
         }
     }
 
@@ -137,47 +219,68 @@ Item {
         enabled: !upItem.isGlobalSettingSelect
         opacity: 0.2 + 0.8 * enabled
         onPoweredOn: main_T7.poweredOn()
+        onCurIDChanged: main_T7.page(curID)
 
-        // The four function pages. Macro and backlighting sit 46 px lower.
-        Page_KeyDefine {
-            id: pageKeyDefine
-            objectName: "pageKeyDefine"
-            width: 759
-            height: 442
-            visible: _fkPage.curID === 0
-        }
-
-        Page_Macro {
-            id: pageMacro
-            objectName: "pageMacro"
-            y: 46
-            visible: _fkPage.curID === 1
-        }
-
-        Page_Color {
-            id: pageColor
-            objectName: "pageColor"
-            width: 759
-            height: 442
-            visible: _fkPage.curID === 2
-            onVisibleChanged: {
-                if (main_T7.constructed)
-                    playEffect(visible)
+        // The four function pages, each built when it is first needed: when
+        // it opens, or when ALL SAVE or ALL RESET reaches it. A page nobody
+        // opens costs neither its build nor its reads, and a page built
+        // late fills itself from the state current then. Macro and
+        // backlighting sit 46 px lower.
+        Loader {
+            id: keyDefineLoader
+            active: false
+            sourceComponent: Page_KeyDefine {
+                objectName: "pageKeyDefine"
+                width: 759
+                height: 442
+                visible: _fkPage.curID === 0
             }
-            onProtectRequested: function(interval) { mainIten.setProtectUI(interval) }
+            onLoaded: main_T7.pageBuilt(0)
         }
 
-        Page_BackLighting {
-            id: pageBackLighting
-            objectName: "pageBackLighting"
-            y: 46
-            width: 759
-            height: 396
-            visible: _fkPage.curID === 3
-            onVisibleChanged: {
-                if (visible)
-                    syncColor()
+        Loader {
+            id: macroLoader
+            active: false
+            sourceComponent: Page_Macro {
+                objectName: "pageMacro"
+                y: 46
+                visible: _fkPage.curID === 1
             }
+            onLoaded: main_T7.pageBuilt(1)
+        }
+
+        Loader {
+            id: colorLoader
+            active: false
+            sourceComponent: Page_Color {
+                objectName: "pageColor"
+                width: 759
+                height: 442
+                visible: _fkPage.curID === 2
+                onVisibleChanged: {
+                    if (main_T7.constructed)
+                        playEffect(visible)
+                }
+                onProtectRequested: function(interval) { mainIten.setProtectUI(interval) }
+            }
+            onLoaded: main_T7.pageBuilt(2)
+        }
+
+        Loader {
+            id: backLightingLoader
+            active: false
+            sourceComponent: Page_BackLighting {
+                objectName: "pageBackLighting"
+                y: 46
+                width: 759
+                height: 396
+                visible: _fkPage.curID === 3
+                onVisibleChanged: {
+                    if (visible)
+                        syncColor()
+                }
+            }
+            onLoaded: main_T7.pageBuilt(3)
         }
     }
 
