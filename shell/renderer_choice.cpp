@@ -1,6 +1,7 @@
 #include "shell/renderer_choice.h"
 
 #include "shell/log.h"
+#include "data/safe_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,12 +58,15 @@ namespace {
 
 const QString kKeyEntry = QStringLiteral("renderer/gpuKey");
 const QString kChoiceEntry = QStringLiteral("renderer/choice");
+// The file holds two short entries; one far larger was not written by us
+// and is not read into memory.
+constexpr qint64 kMaxCacheFileBytes = 64 * 1024;
 
 } // namespace
 
 std::optional<Renderer> recall(const QString &file, const QString &gpuKey)
 {
-    if (gpuKey.isEmpty() || !QFileInfo(file).isFile())
+    if (gpuKey.isEmpty() || !SafeFile::isReadableFile(file, kMaxCacheFileBytes))
         return std::nullopt;
     const QSettings store(file, QSettings::IniFormat);
     if (store.status() != QSettings::NoError || store.value(kKeyEntry).toString() != gpuKey)

@@ -102,6 +102,11 @@ void TestRendererChoice::rememberedForItsGpuKeyOnly_data()
                              << std::optional<Renderer>();
     QTest::newRow("odd choice") << QByteArray("[renderer]\ngpuKey=renderD128=i915\nchoice=vulkan\n") << ""
                                 << Renderer::OpenGL << "renderD128=i915" << std::optional<Renderer>();
+    const QByteArray written("[renderer]\ngpuKey=renderD128=i915\nchoice=opengl\n");
+    QTest::newRow("written by hand") << written << "" << Renderer::OpenGL << "renderD128=i915"
+                                     << std::optional<Renderer>(Renderer::OpenGL);
+    QTest::newRow("far too large") << written + ';' + QByteArray(100 * 1024, 'x') + '\n' << ""
+                                   << Renderer::OpenGL << "renderD128=i915" << std::optional<Renderer>();
     QTest::newRow("garbage") << QByteArray("\x01\x02[[[\xff\n=") << "" << Renderer::OpenGL << "renderD128=i915"
                              << std::optional<Renderer>();
 }
