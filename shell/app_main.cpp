@@ -117,7 +117,8 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     }
     enterDataFolder();
     // Only this instance writes there now: what a killed run left goes.
-    for (const QString &folder : {DataPaths().settingDir(), DataPaths().macroDir()})
+    const DataPaths paths;
+    for (const QString &folder : {paths.settingDir(), paths.macroDir()})
         SafeFile::removeLeftovers(folder);
     RendererChoice::apply();
     StartupTrace::mark("renderer chosen");

@@ -1,7 +1,7 @@
 #include "shell/renderer_choice.h"
 
-#include "shell/log.h"
 #include "data/safe_file.h"
+#include "shell/log.h"
 
 #include <QDir>
 #include <QFileInfo>
