@@ -3,11 +3,16 @@
 // prints per run and as medians:
 //   mapped      start to the window's X MapNotify
 //   frame       start to the first frame shown (the process's note read)
-//   peak        peak memory (VmHWM) once the start-up animation has ended
+//   peak        peak memory (VmHWM) at the end of the idle window that
+//               follows the start-up (the floor's grows after its first frame)
 //   anim cpu    CPU used until the start-up animation has ended (the floor
 //               has none: its CPU until the first frame)
 //   idle cpu    CPU used over the idle window that follows, window shown
-//   hidden cpu  the same with the window sent to the tray (program only)
+//   hidden cpu  the same with the window sent to the tray (program only;
+//               the benchmark stands in for a system tray, which Xvfb has
+//               not, so that minimising hides the window)
+//   idle MiB    resident memory at the end of the idle window, shown
+//   hidden MiB  the same after the hidden idle window (program only)
 //   music cpu   CPU used over the idle window, window shown, in a second
 //               start of the program with sound on: what the looping
 //               background music costs (program only)
@@ -53,6 +58,8 @@ struct Sample
     double idleCpuS = -1;
     double hiddenCpuS = -1;
     double musicCpuS = -1;
+    double idleMiB = -1;
+    double hiddenMiB = -1;
 };
 
 double peakMiB(qint64 pid)
@@ -63,6 +70,18 @@ double peakMiB(qint64 pid)
     static const QRegularExpression hwm(QStringLiteral("^VmHWM:\\s+(\\d+) kB"),
                                         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = hwm.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
+}
+
+// Resident memory now (VmRSS), in MiB.
+double residentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression rss(QStringLiteral("^VmRSS:\\s+(\\d+) kB"),
+                                        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = rss.match(QString::fromLatin1(status.readAll()));
     return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
 }
 
@@ -92,6 +111,14 @@ public:
         if (!display_)
             return;
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        // A stand-in system tray: owning the tray selection of the screen is
+        // what makes a program see a tray and hide its window to it. Docking
+        // requests go unanswered; the icon need not show.
+        trayOwner_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        const QByteArray selection = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display_));
+        const Atom tray = XInternAtom(display_, selection.constData(), False);
+        XSetSelectionOwner(display_, tray, trayOwner_, CurrentTime);
+        trayOwned_ = XGetSelectionOwner(display_, tray) == trayOwner_;
         XFlush(display_);
         thread_ = std::thread([this] { run(); });
     }
@@ -107,6 +134,7 @@ public:
     MapWatcher &operator=(const MapWatcher &) = delete;
 
     bool ok() const { return display_ != nullptr; }
+    bool trayOwned() const { return trayOwned_; }
     void arm()
     {
         mapped_ = 0;
@@ -139,6 +167,8 @@ private:
     }
 
     Display *display_ = nullptr;
+    Window trayOwner_ = 0;
+    bool trayOwned_ = false;
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<qint64> mapped_{0};
@@ -258,11 +288,11 @@ Sample runOnce(Subject &subject, MapWatcher &watcher, int idleMs)
         run.idle(10);
     if (watcher.mappedAt() > 0)
         s.mappedMs = double(watcher.mappedAt() - started) / 1e6;
-    s.peakMiB = peakMiB(pid);
-
     double before = cpuSeconds(pid);
     run.idle(idleMs);
     s.idleCpuS = cpuSeconds(pid) - before;
+    s.idleMiB = residentMiB(pid);
+    s.peakMiB = peakMiB(pid);
 
     if (subject.isProgram && watcher.window()) {
         clickMinimise(watcher.window());
@@ -273,6 +303,7 @@ Sample runOnce(Subject &subject, MapWatcher &watcher, int idleMs)
             before = cpuSeconds(pid);
             run.idle(idleMs);
             s.hiddenCpuS = cpuSeconds(pid) - before;
+            s.hiddenMiB = residentMiB(pid);
         }
     }
     if (subject.isProgram) {
@@ -327,20 +358,20 @@ Sample medianOf(const QList<Sample> &samples)
     Sample m;
     for (double Sample::*field : {&Sample::mappedMs, &Sample::firstFrameMs, &Sample::peakMiB,
                                   &Sample::animationCpuS, &Sample::idleCpuS, &Sample::hiddenCpuS,
-                                  &Sample::musicCpuS})
+                                  &Sample::musicCpuS, &Sample::idleMiB, &Sample::hiddenMiB})
         m.*field = column(field);
     return m;
 }
 
 void printRow(const QString &label, const Sample &s)
 {
-    std::printf("%-20s %8.1f %8.1f %8.1f %9.2f %9.3f %10.3f %9.3f\n", qPrintable(label.left(20)),
+    std::printf("%-20s %8.1f %8.1f %8.1f %9.2f %9.3f %10.3f %9.3f %8.1f %10.1f\n", qPrintable(label.left(20)),
                 s.mappedMs, s.firstFrameMs, s.peakMiB, s.animationCpuS, s.idleCpuS, s.hiddenCpuS,
-                s.musicCpuS);
+                s.musicCpuS, s.idleMiB, s.hiddenMiB);
 }
 
-const char *const kHeader = "                       mapped    frame     peak  anim cpu  idle cpu  hidden cpu  music cpu\n"
-                            "                           ms       ms      MiB         s         s           s          s\n";
+const char *const kHeader = "                       mapped    frame     peak  anim cpu  idle cpu  hidden cpu  music cpu  idle rss  hidden rss\n"
+                            "                           ms       ms      MiB         s         s           s          s       MiB         MiB\n";
 
 } // namespace
 
@@ -352,6 +383,8 @@ int main(int argc, char **argv)
     MapWatcher watcher;
     if (!watcher.ok())
         std::printf("no X display: the mapped column stays -1\n");
+    else if (!watcher.trayOwned())
+        std::printf("another program owns the system tray: hidden columns as it has them\n");
 
     QList<Subject> subjects;
     for (int i = 3; i < argc; ++i) {
