@@ -23,6 +23,7 @@ SceneCase {
     }
 
     DropdownList { id: dropdown; x: 20; y: 20; mdItems: letters }
+    Component { id: freshDropdown; DropdownList { mdItems: letters } }
     FileListButton { id: fileButton; x: 300; y: 20; mdItems: files }
 
     property var events: []
@@ -97,6 +98,22 @@ SceneCase {
         tryCompare(dropdown, "isSelect", false, 1000)
         compare(events, ["opened", "closed"])
         compare(findChild(dropdown, "dropdownList").visible, false)
+    }
+
+    function test_rowsAreBuiltWhenTheListFirstOpens() {
+        var d = createTemporaryObject(freshDropdown, mainIten, { x: 20, y: 300 })
+        compare(findChild(d, "dropdownEntry0"), null, "no rows before the list first opens")
+        compare(findChild(d, "dropdownList").height, 23 * 3 - 2 + 1, "its height is known without them")
+        mouseClick(findChild(d, "dropdownHeader"))
+        verify(findChild(d, "dropdownEntry2"))
+        tryCompare(d, "isSelect", true, 1000)
+        mouseClick(findChild(d, "dropdownEntry1"))
+        compare(d.getCurIndex(), 1)
+        tryCompare(d, "isSelect", false, 1000)
+        verify(findChild(d, "dropdownEntry2"), "rows stay once built")
+        letters.append({ textX: "D" })
+        verify(findChild(d, "dropdownEntry3"), "and follow the model")
+        letters.remove(3)
     }
 
     function test_secondHeaderClickFinishesTheOpening() {

@@ -13,6 +13,10 @@ Item {
     // The list is drawn: open, or one of its slides running.
     readonly property alias listShown: slide.shown
     property int defaultIndex: -1
+    // The rows are built when the list first opens: a list nobody opens
+    // costs no items, and no font is loaded for the scripts of its entries
+    // (the language list names each language in its own).
+    property bool rowsBuilt: false
 
     signal listElementClicked(int index)
     signal listOpened
@@ -26,7 +30,10 @@ Item {
 
     function setCurIndex(i) { defaultIndex = i }
     function getCurIndex() { return defaultIndex }
-    function showList() { slide.show() }
+    function showList() {
+        rowsBuilt = true
+        slide.show()
+    }
     function closeList() { slide.close() }
 
     function entryClicked(index) {
@@ -77,7 +84,7 @@ Item {
             y: -dropdown.listHeight
 
             Repeater {
-                model: dropdown.mdItems
+                model: dropdown.rowsBuilt ? dropdown.mdItems : 0
                 delegate: SkinImage {
                     id: row
                     required property int index
