@@ -34,16 +34,20 @@ MainSceneCase {
         return found
     }
 
-    // Starts the scene with `config` stored and opens the settings panel.
-    function openWith(config, extra) {
+    // The small keyboard's answers with `config` stored and three languages.
+    function repliesWith(config, extra) {
         var replies = Object.assign({}, smallReplies)
         replies.loadApConfig = config
         replies.chkLanguages = languages
         replies.getGlobalStrings = { "025044": pack("Noto Sans CJK SC", "ZH"), "031000": pack("Arial", "EN"),
                                      "089000": pack("Nazli", "FA") }
         replies.getIsSkinShow = true
-        Object.assign(replies, extra || {})
-        ui_View.replies = replies
+        return Object.assign(replies, extra || {})
+    }
+
+    // Starts the scene with `config` stored and opens the settings panel.
+    function openWith(config, extra) {
+        ui_View.replies = repliesWith(config, extra)
         scene.initUI()
         // Start-up without animations (the page's own setting would not
         // survive startScene, which replaces the replies).
@@ -67,6 +71,44 @@ MainSceneCase {
         tryCompare(list, "isSelect", true, 1000)
         mouseClick(findChild(list, "dropdownEntry" + i))
         tryCompare(list, "isSelect", false, 1000)
+    }
+
+    // The controls are built the first time the panel shows: the stored
+    // values apply at start all the same, and the controls show them.
+    function test_controlsAreBuiltWhenThePanelFirstShows() {
+        var config = factory()
+        config[1] = "2"     // skin 2
+        config[2] = "1"     // sound off
+        config[4] = "2"     // PERSIAN
+        config[29] = "3"    // swatch 3: 200, 200, 100
+        config[30] = "5"
+        ui_View.replies = repliesWith(config)
+        scene.initUI()
+        compare(findChild(page(), "skinList"), null, "no controls before the panel shows")
+        compare(page().skin_No, 2)
+        compare(calls("ui_View.setEnableAudio"), [[false]])
+        compare(scene.isEnglish, false)
+        compare(scene.globalSetting_fontFamily, "Nazli")
+        compare(scene.globalSetting_color, Qt.rgba(200 / 255, 200 / 255, 100 / 255, page().brightnessAlpha(5)))
+
+        page()._AnimationSpeed = 10
+        var main = item("main_T7")
+        var done = false
+        main.poweredOn.connect(function() { done = true })
+        scene.run()
+        tryVerify(function() { return done }, 10000, "the start-up sequence ends")
+        compare(findChild(page(), "skinList"), null, "nor while the scene starts")
+        mouseClick(item("settingButton"))
+        compare([inPage("skinList").getCurIndex(), inPage("soundList").getCurIndex(),
+                 inPage("animationList").getCurIndex(), inPage("languageList").getCurIndex(),
+                 inPage("brightnessSlider").getCurIndex()], [1, 1, 0, 2, 5])
+        var editor = inPage("colorEditor")
+        compare([editor.red, editor.green, editor.blue], [200, 200, 100])
+        compare(findChild(inPage("languageList"), "dropdownHeaderText").text, "PERSIAN")
+
+        // Built once: the values still reach them afterwards.
+        page().setLanguage(1)
+        compare(inPage("languageList").getCurIndex(), 1)
     }
 
     function savedLists() { return calls("ui_View.saveApConfig").map(function(args) { return args[0] }) }

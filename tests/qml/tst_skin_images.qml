@@ -52,6 +52,8 @@ MainSceneCase {
         builtPage("pageKeyDefine")
         builtPage("pageMacro")
         builtPage("pageBackLighting")
+        settings().controlsWanted = true
+        verify(findChild(settings(), "skinList"), "the settings page's controls are built")
         verify(skinImages(scene).length >= 100, skinImages(scene).length + " images")
         compare(decoded(scene).map(describe), [])
     }

@@ -40,11 +40,31 @@ Item {
     property int languageIndex: -1
     property string webAddress: ""
     property bool isSkinShow: true
+    // Set the first time the page shows; the controls exist from then on.
+    property bool controlsWanted: false
 
     // The rows below the skin row sit 11 px higher while it is hidden.
     readonly property int rowsShift: isSkinShow ? 0 : -11
     readonly property int controlX: 139
     readonly property int rowPitch: 25
+
+    // The controls, or null while they have not been built.
+    function controlsItem() {
+        return controls.status === Loader.Ready ? controls.item : null
+    }
+
+    // The controls just built show the values.
+    function syncControls() {
+        var c = controlsItem()
+        if (!c)
+            return
+        c.skinList.setCurIndex(skin_No - 1)
+        c.soundList.setCurIndex(soundIndex)
+        c.animationList.setCurIndex(animationIndex)
+        c.languageList.setCurIndex(languageIndex < languages.length ? languageIndex : -1)
+        c.brightness.setCurIndex(brightnessIndex)
+        c.colorEditor.setColor(currentColor[0], currentColor[1], currentColor[2])
+    }
 
     // A configuration entry as a whole number in [low, high], or undefined
     // when it is missing, not a number or out of range.
@@ -78,14 +98,18 @@ Item {
         languageEntries.clear()
         for (var k = 0; k < list.length; ++k)
             languageEntries.append({ textX: list[k].name, code: list[k].code })
-        languageList.setCurIndex(languageIndex < list.length ? languageIndex : -1)
+        var c = controlsItem()
+        if (c)
+            c.languageList.setCurIndex(languageIndex < list.length ? languageIndex : -1)
     }
 
     function setLanguage(index) {
         if (index < 0 || index >= languages.length)
             return
         languageIndex = index
-        languageList.setCurIndex(index)
+        var c = controlsItem()
+        if (c)
+            c.languageList.setCurIndex(index)
         var code = languages[index].code
         mainIten.isEnglish = code !== "089000"
         var strings = ui_View.getGlobalStrings(code)
@@ -107,19 +131,25 @@ Item {
 
     function setSkin(index) {
         skin_No = index + 1
-        skinList.setCurIndex(index)
+        var c = controlsItem()
+        if (c)
+            c.skinList.setCurIndex(index)
         mainIten.setSkin()
     }
 
     function setSound(index) {
         soundIndex = index
-        soundList.setCurIndex(index)
+        var c = controlsItem()
+        if (c)
+            c.soundList.setCurIndex(index)
         ui_View.setEnableAudio(index === 0)
     }
 
     function setAnimations(index) {
         animationIndex = index
-        animationList.setCurIndex(index)
+        var c = controlsItem()
+        if (c)
+            c.animationList.setCurIndex(index)
         _AnimationSpeed = index === 0 ? 800 : 10
     }
 
@@ -148,13 +178,17 @@ Item {
         swatchIndex = index
         var c = swatches[index]
         currentColor = [c[0], c[1], c[2]]
-        colorEditor.setColor(c[0], c[1], c[2])
+        var built = controlsItem()
+        if (built)
+            built.colorEditor.setColor(c[0], c[1], c[2])
         updateTextColor()
     }
 
     function setBrightness(index) {
         brightnessIndex = index
-        brightness.setCurIndex(index)
+        var c = controlsItem()
+        if (c)
+            c.brightness.setCurIndex(index)
         updateTextColor()
     }
 
@@ -212,7 +246,9 @@ Item {
         var brightnessEntry = entry(config, 30, 0, 7)
         if (brightnessEntry !== undefined)
             brightnessIndex = brightnessEntry
-        brightness.setCurIndex(brightnessIndex)
+        var c = controlsItem()
+        if (c)
+            c.brightness.setCurIndex(brightnessIndex)
         chooseSwatch(chosen !== undefined ? chosen : swatchIndex)
 
         if (config.length > 31 && config[31] !== undefined && config[31] !== null)
@@ -234,13 +270,17 @@ Item {
     }
 
     function apply() {
-        colorEditor.commitEdits()
+        var c = controlsItem()
+        if (c)
+            c.colorEditor.commitEdits()
         ui_View.saveApConfig(configList())
         upItem.isGlobalSettingSelect = false
     }
 
     function resetApconfig() {
-        colorEditor.commitEdits()
+        var c = controlsItem()
+        if (c)
+            c.colorEditor.commitEdits()
         ui_View.setEnableAudio(false)
         ui_View.clearAllMedia()
         ui_View.resetApconfig()
@@ -250,6 +290,15 @@ Item {
 
     width: 340
     height: 420
+
+    onVisibleChanged: {
+        if (visible)
+            controlsWanted = true
+    }
+    Component.onCompleted: {
+        if (visible)
+            controlsWanted = true
+    }
 
     ListModel {
         id: skinEntries
@@ -267,8 +316,6 @@ Item {
         id: languageEntries
     }
 
-    SkinImage { image: sourceGlobalsettingBackground }
-
     // A row's label, right-aligned 20 px left of the controls.
     component RowLabel: Text {
         required property int textIndex
@@ -285,190 +332,6 @@ Item {
         color: globalSetting_color_enable
     }
 
-    RowLabel { objectName: "skinLabel"; textIndex: 26; y: skinList.y; visible: page.isSkinShow }
-    RowLabel { objectName: "soundLabel"; textIndex: 27; y: soundList.y }
-    RowLabel { objectName: "animationLabel"; textIndex: 28; y: animationList.y }
-    RowLabel { objectName: "languageLabel"; textIndex: 29; y: languageList.y }
-    RowLabel { objectName: "backgroundLabel"; textIndex: 30; y: backgroundSwitch.y }
-
-    Item {
-        id: textBox
-        objectName: "textBox"
-        x: 35
-        y: 162
-        width: 270
-        height: 176
-
-        // The frame, drawn with the one-pixel line.
-        SkinImage { image: sourceDraw_line; width: parent.width; height: 1 }
-        SkinImage { image: sourceDraw_line; y: parent.height - 1; width: parent.width; height: 1 }
-        SkinImage { image: sourceDraw_line; width: 1; height: parent.height }
-        SkinImage { image: sourceDraw_line; x: parent.width - 1; width: 1; height: parent.height }
-
-        Text {
-            objectName: "textTitle"
-            x: isEnglish ? 6 : 240
-            y: 6
-            text: globalSetting_stringList[33]
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            font.bold: true
-            color: globalSetting_color
-        }
-
-        readonly property int controlX: page.controlX - x
-
-        RowLabel { objectName: "sizeLabel"; textIndex: 34; x: textBox.controlX - 20 - width; y: sizeNormal.y + (sizeNormal.height - height) / 2 }
-        RowLabel { objectName: "colorLabel"; textIndex: 35; x: textBox.controlX - 20 - width; y: swatchStrip.y + 1 }
-        RowLabel { objectName: "brightnessLabel"; textIndex: 36; x: textBox.controlX - 20 - width; y: brightness.y }
-
-        RadioButton {
-            id: sizeNormal
-            objectName: "sizeNormal"
-            x: textBox.controlX
-            y: 34
-            index: 0
-            chkStr: globalSetting_stringList[37]
-            isSelect: page.sizeIndex === 0
-            onClicked: function(index) { page.setSize(index) }
-        }
-
-        RadioButton {
-            objectName: "sizeLarger"
-            // Clear of a long NORMAL at the larger size.
-            x: Math.max(textBox.controlX + 80, sizeNormal.x + sizeNormal.width + 6)
-            y: 34
-            index: 1
-            chkStr: globalSetting_stringList[38]
-            isSelect: page.sizeIndex === 1
-            onClicked: function(index) { page.setSize(index) }
-        }
-
-        SkinImage {
-            id: swatchStrip
-            objectName: "swatchStrip"
-            x: textBox.controlX
-            y: 56
-            image: sourceDraw_paletteIndex
-
-            Repeater {
-                model: 7
-                delegate: Rectangle {
-                    id: swatch
-                    required property int index
-                    objectName: "swatch" + index
-                    x: 8 + 20 * index
-                    y: 6
-                    width: 15
-                    height: 15
-                    readonly property var rgb: page.swatches[index]
-                    color: Qt.rgba(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255, 1)
-                    border.width: swatchArea.containsMouse ? 1 : 0
-                    border.color: globalSetting_color
-
-                    Rectangle {
-                        // The mark of the chosen swatch.
-                        visible: page.swatchIndex === swatch.index
-                        x: -2
-                        y: -5
-                        width: 19
-                        height: 3
-                        color: globalSetting_color
-                    }
-
-                    MouseArea {
-                        id: swatchArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: page.chooseSwatch(swatch.index)
-                    }
-                }
-            }
-        }
-
-        ColorEditor {
-            id: colorEditor
-            objectName: "colorEditor"
-            x: Math.min(textBox.controlX, textBox.width - width - 6)
-            y: 88
-            onColorEdited: function(r, g, b) {
-                page.currentColor = [r, g, b]
-                var colours = page.swatches.slice()
-                colours[page.swatchIndex] = [r, g, b]
-                page.swatches = colours
-                page.updateTextColor()
-            }
-        }
-
-        Slider {
-            id: brightness
-            objectName: "brightnessSlider"
-            x: textBox.controlX
-            y: 140
-            onSliderClicked: function(index) { page.setBrightness(index) }
-        }
-    }
-
-    SkinImage {
-        id: buttonFrame
-        x: Math.round((page.width - width) / 2)
-        y: 384
-        image: sourceFram_2btn
-
-        Button_2state {
-            objectName: "resetButton"
-            x: 5
-            y: Math.round((parent.height - height) / 2)
-            source0: sourceReset_0
-            source1: sourceReset_1
-            onClicked: page.resetApconfig()
-        }
-
-        Button_2state {
-            objectName: "applyButton"
-            x: parent.width - width - 5
-            y: Math.round((parent.height - height) / 2)
-            source0: sourceApply_0
-            source1: sourceApply_1
-            onClicked: page.apply()
-        }
-    }
-
-    // The background switch: a click while it is off asks for a picture.
-    SkinImage {
-        id: backgroundSwitch
-        objectName: "backgroundSwitch"
-        x: page.controlX
-        y: 22 + 4 * page.rowPitch + page.rowsShift
-        image: sourceSlider_BASE
-
-        Text {
-            objectName: "backgroundSwitchText"
-            x: isEnglish ? 10 : 70
-            anchors.verticalCenter: parent.verticalCenter
-            text: "【 " + globalSetting_stringList[page.isCustomBackground ? 31 : 32] + " 】"
-            font.family: globalSetting_fontFamily
-            font.pixelSize: globalSetting_size
-            font.bold: true
-            color: (switchArea.containsMouse || page.isCustomBackground) ? globalSetting_color
-                                                                        : globalSetting_color_enable
-        }
-
-        MouseArea {
-            id: switchArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: {
-                if (page.isCustomBackground) {
-                    page.setBackground("")
-                    return
-                }
-                var path = String(ui_View.getCustomFilePath())
-                page.setBackground(path !== "" ? "file:" + path : "")
-            }
-        }
-    }
-
     // A settings drop-down; the open one is raised above its neighbours.
     component SettingList: DropdownList {
         property bool raised: false
@@ -478,40 +341,247 @@ Item {
         onListClosed: raised = false
     }
 
-    // The drop-downs last, so an open list lies over the rows below it.
-    SettingList {
-        id: skinList
-        objectName: "skinList"
-        y: 22
-        visible: page.isSkinShow
-        mdItems: skinEntries
-        defaultIndex: 0
-        onListElementClicked: function(index) { page.setSkin(index) }
-    }
+    // The controls are built when the panel first shows: until then the
+    // values above are all the page is, and the scene's look binds to them.
+    Loader {
+        id: controls
+        objectName: "settingsControls"
+        active: page.controlsWanted
+        sourceComponent: Item {
+            width: page.width
+            height: page.height
+            readonly property alias skinList: skinList
+            readonly property alias soundList: soundList
+            readonly property alias animationList: animationList
+            readonly property alias languageList: languageList
+            readonly property alias brightness: brightness
+            readonly property alias colorEditor: colorEditor
 
-    SettingList {
-        id: soundList
-        objectName: "soundList"
-        y: 22 + page.rowPitch + page.rowsShift
-        mdItems: onOffEntries
-        defaultIndex: 0
-        onListElementClicked: function(index) { page.switchSound(index) }
-    }
+            SkinImage { image: sourceGlobalsettingBackground }
 
-    SettingList {
-        id: animationList
-        objectName: "animationList"
-        y: 22 + 2 * page.rowPitch + page.rowsShift
-        mdItems: onOffEntries
-        defaultIndex: 0
-        onListElementClicked: function(index) { page.setAnimations(index) }
-    }
 
-    SettingList {
-        id: languageList
-        objectName: "languageList"
-        y: 22 + 3 * page.rowPitch + page.rowsShift
-        mdItems: languageEntries
-        onListElementClicked: function(index) { page.setLanguage(index) }
+            RowLabel { objectName: "skinLabel"; textIndex: 26; y: skinList.y; visible: page.isSkinShow }
+            RowLabel { objectName: "soundLabel"; textIndex: 27; y: soundList.y }
+            RowLabel { objectName: "animationLabel"; textIndex: 28; y: animationList.y }
+            RowLabel { objectName: "languageLabel"; textIndex: 29; y: languageList.y }
+            RowLabel { objectName: "backgroundLabel"; textIndex: 30; y: backgroundSwitch.y }
+
+            Item {
+                id: textBox
+                objectName: "textBox"
+                x: 35
+                y: 162
+                width: 270
+                height: 176
+
+                // The frame, drawn with the one-pixel line.
+                SkinImage { image: sourceDraw_line; width: parent.width; height: 1 }
+                SkinImage { image: sourceDraw_line; y: parent.height - 1; width: parent.width; height: 1 }
+                SkinImage { image: sourceDraw_line; width: 1; height: parent.height }
+                SkinImage { image: sourceDraw_line; x: parent.width - 1; width: 1; height: parent.height }
+
+                Text {
+                    objectName: "textTitle"
+                    x: isEnglish ? 6 : 240
+                    y: 6
+                    text: globalSetting_stringList[33]
+                    font.family: globalSetting_fontFamily
+                    font.pixelSize: globalSetting_size
+                    font.bold: true
+                    color: globalSetting_color
+                }
+
+                readonly property int controlX: page.controlX - x
+
+                RowLabel { objectName: "sizeLabel"; textIndex: 34; x: textBox.controlX - 20 - width; y: sizeNormal.y + (sizeNormal.height - height) / 2 }
+                RowLabel { objectName: "colorLabel"; textIndex: 35; x: textBox.controlX - 20 - width; y: swatchStrip.y + 1 }
+                RowLabel { objectName: "brightnessLabel"; textIndex: 36; x: textBox.controlX - 20 - width; y: brightness.y }
+
+                RadioButton {
+                    id: sizeNormal
+                    objectName: "sizeNormal"
+                    x: textBox.controlX
+                    y: 34
+                    index: 0
+                    chkStr: globalSetting_stringList[37]
+                    isSelect: page.sizeIndex === 0
+                    onClicked: function(index) { page.setSize(index) }
+                }
+
+                RadioButton {
+                    objectName: "sizeLarger"
+                    // Clear of a long NORMAL at the larger size.
+                    x: Math.max(textBox.controlX + 80, sizeNormal.x + sizeNormal.width + 6)
+                    y: 34
+                    index: 1
+                    chkStr: globalSetting_stringList[38]
+                    isSelect: page.sizeIndex === 1
+                    onClicked: function(index) { page.setSize(index) }
+                }
+
+                SkinImage {
+                    id: swatchStrip
+                    objectName: "swatchStrip"
+                    x: textBox.controlX
+                    y: 56
+                    image: sourceDraw_paletteIndex
+
+                    Repeater {
+                        model: 7
+                        delegate: Rectangle {
+                            id: swatch
+                            required property int index
+                            objectName: "swatch" + index
+                            x: 8 + 20 * index
+                            y: 6
+                            width: 15
+                            height: 15
+                            readonly property var rgb: page.swatches[index]
+                            color: Qt.rgba(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255, 1)
+                            border.width: swatchArea.containsMouse ? 1 : 0
+                            border.color: globalSetting_color
+
+                            Rectangle {
+                                // The mark of the chosen swatch.
+                                visible: page.swatchIndex === swatch.index
+                                x: -2
+                                y: -5
+                                width: 19
+                                height: 3
+                                color: globalSetting_color
+                            }
+
+                            MouseArea {
+                                id: swatchArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: page.chooseSwatch(swatch.index)
+                            }
+                        }
+                    }
+                }
+
+                ColorEditor {
+                    id: colorEditor
+                    objectName: "colorEditor"
+                    x: Math.min(textBox.controlX, textBox.width - width - 6)
+                    y: 88
+                    onColorEdited: function(r, g, b) {
+                        page.currentColor = [r, g, b]
+                        var colours = page.swatches.slice()
+                        colours[page.swatchIndex] = [r, g, b]
+                        page.swatches = colours
+                        page.updateTextColor()
+                    }
+                }
+
+                Slider {
+                    id: brightness
+                    objectName: "brightnessSlider"
+                    x: textBox.controlX
+                    y: 140
+                    onSliderClicked: function(index) { page.setBrightness(index) }
+                }
+            }
+
+            SkinImage {
+                id: buttonFrame
+                x: Math.round((page.width - width) / 2)
+                y: 384
+                image: sourceFram_2btn
+
+                Button_2state {
+                    objectName: "resetButton"
+                    x: 5
+                    y: Math.round((parent.height - height) / 2)
+                    source0: sourceReset_0
+                    source1: sourceReset_1
+                    onClicked: page.resetApconfig()
+                }
+
+                Button_2state {
+                    objectName: "applyButton"
+                    x: parent.width - width - 5
+                    y: Math.round((parent.height - height) / 2)
+                    source0: sourceApply_0
+                    source1: sourceApply_1
+                    onClicked: page.apply()
+                }
+            }
+
+            // The background switch: a click while it is off asks for a picture.
+            SkinImage {
+                id: backgroundSwitch
+                objectName: "backgroundSwitch"
+                x: page.controlX
+                y: 22 + 4 * page.rowPitch + page.rowsShift
+                image: sourceSlider_BASE
+
+                Text {
+                    objectName: "backgroundSwitchText"
+                    x: isEnglish ? 10 : 70
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "【 " + globalSetting_stringList[page.isCustomBackground ? 31 : 32] + " 】"
+                    font.family: globalSetting_fontFamily
+                    font.pixelSize: globalSetting_size
+                    font.bold: true
+                    color: (switchArea.containsMouse || page.isCustomBackground) ? globalSetting_color
+                                                                                : globalSetting_color_enable
+                }
+
+                MouseArea {
+                    id: switchArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        if (page.isCustomBackground) {
+                            page.setBackground("")
+                            return
+                        }
+                        var path = String(ui_View.getCustomFilePath())
+                        page.setBackground(path !== "" ? "file:" + path : "")
+                    }
+                }
+            }
+
+
+            // The drop-downs last, so an open list lies over the rows below it.
+            SettingList {
+                id: skinList
+                objectName: "skinList"
+                y: 22
+                visible: page.isSkinShow
+                mdItems: skinEntries
+                defaultIndex: 0
+                onListElementClicked: function(index) { page.setSkin(index) }
+            }
+
+            SettingList {
+                id: soundList
+                objectName: "soundList"
+                y: 22 + page.rowPitch + page.rowsShift
+                mdItems: onOffEntries
+                defaultIndex: 0
+                onListElementClicked: function(index) { page.switchSound(index) }
+            }
+
+            SettingList {
+                id: animationList
+                objectName: "animationList"
+                y: 22 + 2 * page.rowPitch + page.rowsShift
+                mdItems: onOffEntries
+                defaultIndex: 0
+                onListElementClicked: function(index) { page.setAnimations(index) }
+            }
+
+            SettingList {
+                id: languageList
+                objectName: "languageList"
+                y: 22 + 3 * page.rowPitch + page.rowsShift
+                mdItems: languageEntries
+                onListElementClicked: function(index) { page.setLanguage(index) }
+            }
+        }
+        onLoaded: page.syncControls()
     }
 }
