@@ -62,28 +62,20 @@ struct Sample
     double hiddenMiB = -1;
 };
 
-double peakMiB(qint64 pid)
+// A memory figure of the process's status ("VmHWM", "VmRSS"), in MiB.
+double statusMiB(qint64 pid, const char *field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    static const QRegularExpression hwm(QStringLiteral("^VmHWM:\\s+(\\d+) kB"),
-                                        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = hwm.match(QString::fromLatin1(status.readAll()));
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(field)),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = line.match(QString::fromLatin1(status.readAll()));
     return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
 }
 
-// Resident memory now (VmRSS), in MiB.
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression rss(QStringLiteral("^VmRSS:\\s+(\\d+) kB"),
-                                        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = rss.match(QString::fromLatin1(status.readAll()));
-    return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
-}
+double peakMiB(qint64 pid) { return statusMiB(pid, "VmHWM"); }
+double residentMiB(qint64 pid) { return statusMiB(pid, "VmRSS"); }
 
 // User and system CPU of the whole process (all threads), in seconds.
 double cpuSeconds(qint64 pid)
