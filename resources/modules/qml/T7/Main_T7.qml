@@ -113,6 +113,12 @@ Item {
     // new state is already in the current profile, for the lighting pages
     // to re-read.
     function zzzTerlow() {
+        rereadLighting()
+    }
+
+    // The lighting pages built so far read the current profile again and
+    // the preview restarts.
+    function rereadLighting() {
         var color = builtPage(2)
         if (color)
             color.initUI(false)
@@ -129,14 +135,7 @@ Item {
         if (keyDefine)
             keyDefine.initUI()
         ui_View.syncLed()
-        var color = builtPage(2)
-        if (color)
-            color.initUI(false)
-        var backLighting = builtPage(3)
-        if (backLighting)
-            backLighting.initUI()
-        if (color)
-            color.playEffect(color.visible)
+        rereadLighting()
     }
 
     // ALL RESET: the pages show their factory state; nothing is sent.
