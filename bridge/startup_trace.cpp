@@ -61,6 +61,12 @@ void mark(const char *phase)
     if (!clock().isValid())
         return;  // not the program's start (a test, a tool)
     const qint64 now = elapsedMs();
+    // Reading the process's status file at every phase is for the one who
+    // asked for the trace, not for every start.
+    if (!lcStartup().isDebugEnabled()) {
+        lastMark() = now;
+        return;
+    }
     const qint64 cpuMs = processCpuMs();
     const double resident = residentMiB();
     if (resident >= 0)
