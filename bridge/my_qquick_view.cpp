@@ -2,6 +2,7 @@
 
 #include "bridge/log.h"
 #include "bridge/preview_types.h"
+#include "bridge/skin_images.h"
 #include "bridge/sound_board.h"
 #include "bridge/user_dialogs.h"
 #include "bridge/view_data.h"
@@ -22,6 +23,7 @@ myQQuickView::myQQuickView(QWidget *parent)
     setClearColor(Qt::transparent);
     // Before the scene loads: the colour page builds the preview from them.
     registerPreviewTypes();
+    installSkinImages(*engine());
     facade.setLayoutType(data->limits.kbLayoutType);
     qCDebug(lcBridge, "hardware: layout %d, %d macro slots, %d profiles",
             int(data->limits.kbLayoutType), int(data->limits.maxMacro),

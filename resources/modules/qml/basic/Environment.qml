@@ -17,6 +17,9 @@ Item {
                                    : (isMainBackground ? sourceBackground_main : sourceBackground)
         asynchronous: false
         cache: !isCustomBackground
+        // A picture of the user's may be far larger than the window; it is
+        // decoded at the size that covers the window, never larger.
+        sourceSize: Qt.size(width, height)
     }
 
     SkinImage {
