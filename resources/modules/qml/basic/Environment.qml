@@ -19,7 +19,8 @@ Item {
         cache: !isCustomBackground
         // A picture of the user's may be far larger than the window; it is
         // decoded at the size that covers the window, never larger.
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: environment.width
+        sourceSize.height: environment.height
     }
 
     SkinImage {
