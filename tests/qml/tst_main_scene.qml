@@ -250,6 +250,12 @@ MainSceneCase {
         tryCompare(color, "visible", true)
         compare(item("pageColor"), color)
         compare(color.effect.running, 7)
+
+        // The page built late still asks the scene to hold input while it
+        // writes.
+        color.protectRequested(400)
+        compare(item("busyIndicator").isBusy, true)
+        compare(item("protectTimer").interval, 400)
     }
 
     // ALL SAVE reaches the pages nobody opened: they are built, read the

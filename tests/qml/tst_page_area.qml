@@ -141,10 +141,13 @@ MainSceneCase {
     }
 
     function test_pagePlaces() {
-        compare(builtPage("pageKeyDefine").y, 0)
-        compare(builtPage("pageColor").y, 0)
-        compare(builtPage("pageMacro").y, 46, "macro and backlighting sit 46 px lower")
-        compare(builtPage("pageBackLighting").y, 46)
+        var top = function(name) { return builtPage(name).mapToItem(area(), 0, 0).y }
+        compare(top("pageKeyDefine"), 0)
+        compare(top("pageColor"), 0)
+        compare(top("pageMacro"), 46, "macro and backlighting sit 46 px lower")
+        compare(top("pageBackLighting"), 46)
+        compare(builtPage("pageColor").width, 759)
+        compare(builtPage("pageBackLighting").height, 396)
     }
 
     function test_oddIndexesCloseThePage_data() {

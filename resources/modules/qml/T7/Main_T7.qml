@@ -71,6 +71,18 @@ Item {
         }
     }
 
+    // The colour page's preview runs while the page shows, once
+    // construction has ended; the backlighting page re-reads its colours
+    // each time it shows.
+    function pageShownOrHidden(index) {
+        var built = builtPage(index)
+        var shown = pageLoader(index).visible
+        if (index === 2 && constructed)
+            built.playEffect(shown)
+        else if (index === 3 && shown)
+            built.syncColor()
+    }
+
     function pageLoader(index) {
         switch (index) {
         case 0: return keyDefineLoader
@@ -223,63 +235,59 @@ Item {
         // The four function pages, each built when it is first needed: when
         // it opens, or when ALL SAVE or ALL RESET reaches it. A page nobody
         // opens costs neither its build nor its reads, and a page built
-        // late fills itself from the state current then. Macro and
-        // backlighting sit 46 px lower.
+        // late fills itself from the state current then. Each is named by
+        // its file, so neither it nor what only it uses is even read before
+        // then. A page shows while its loader does. Macro and backlighting
+        // sit 46 px lower.
         Loader {
             id: keyDefineLoader
             active: false
-            sourceComponent: Page_KeyDefine {
-                objectName: "pageKeyDefine"
-                width: 759
-                height: 442
-                visible: _fkPage.curID === 0
-            }
+            width: 759
+            height: 442
+            visible: _fkPage.curID === 0
+            Component.onCompleted: setSource("Page_KeyDefine.qml", { objectName: "pageKeyDefine" })
             onLoaded: main_T7.pageBuilt(0)
         }
 
         Loader {
             id: macroLoader
             active: false
-            sourceComponent: Page_Macro {
-                objectName: "pageMacro"
-                y: 46
-                visible: _fkPage.curID === 1
-            }
+            y: 46
+            visible: _fkPage.curID === 1
+            Component.onCompleted: setSource("Page_Macro.qml", { objectName: "pageMacro" })
             onLoaded: main_T7.pageBuilt(1)
         }
 
         Loader {
             id: colorLoader
             active: false
-            sourceComponent: Page_Color {
-                objectName: "pageColor"
-                width: 759
-                height: 442
-                visible: _fkPage.curID === 2
-                onVisibleChanged: {
-                    if (main_T7.constructed)
-                        playEffect(visible)
-                }
-                onProtectRequested: function(interval) { mainIten.setProtectUI(interval) }
-            }
+            width: 759
+            height: 442
+            visible: _fkPage.curID === 2
+            Component.onCompleted: setSource("Page_Color.qml", { objectName: "pageColor" })
             onLoaded: main_T7.pageBuilt(2)
+        }
+
+        Connections {
+            target: colorLoader.item
+            function onVisibleChanged() { main_T7.pageShownOrHidden(2) }
+            function onProtectRequested(interval) { mainIten.setProtectUI(interval) }
         }
 
         Loader {
             id: backLightingLoader
             active: false
-            sourceComponent: Page_BackLighting {
-                objectName: "pageBackLighting"
-                y: 46
-                width: 759
-                height: 396
-                visible: _fkPage.curID === 3
-                onVisibleChanged: {
-                    if (visible)
-                        syncColor()
-                }
-            }
+            y: 46
+            width: 759
+            height: 396
+            visible: _fkPage.curID === 3
+            Component.onCompleted: setSource("Page_BackLighting.qml", { objectName: "pageBackLighting" })
             onLoaded: main_T7.pageBuilt(3)
+        }
+
+        Connections {
+            target: backLightingLoader.item
+            function onVisibleChanged() { main_T7.pageShownOrHidden(3) }
         }
     }
 
