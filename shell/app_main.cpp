@@ -124,7 +124,8 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     StartupTrace::mark("renderer chosen");
     // The font beside the program is loaded with the language pack that
     // names it, when that language is chosen.
-    QApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
+    // Read once, for the window, its dialogs and the tray.
+    Widget::programIcon();
     StartupTrace::mark("window icon");
 
     int result = 0;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 
@@ -67,6 +68,13 @@ Widget::~Widget()
     controller.reset();
 }
 
+QIcon Widget::programIcon()
+{
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
+    return QGuiApplication::windowIcon();
+}
+
 myQQuickView *Widget::view() const
 {
     return controller ? controller->sceneView() : nullptr;
@@ -85,7 +93,7 @@ void Widget::setupTray()
     trayIcon->setContextMenu(menu);
 
     trayIcon->setToolTip(QStringLiteral("Orvex ZR770"));
-    trayIcon->setIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
+    trayIcon->setIcon(programIcon());
     connect(trayIcon, &QSystemTrayIcon::activated, this, &Widget::trayIconActivated);
     trayIcon->setVisible(true);
 }

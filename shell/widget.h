@@ -1,6 +1,7 @@
 #pragma once
 #include "device/hid_thread.h"
 
+#include <QIcon>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +25,11 @@ class Widget : public QWidget
 public:
     // How long discovery waits after the last of a burst of device changes.
     static constexpr int kDeviceSettleMs = 2048;
+
+    // The program's icon, read from "./modules/img/skin1/logo.ico" the first
+    // time (every size in the file is decoded) and kept as the application's
+    // window icon, so the window, its dialogs and the tray share one copy.
+    static QIcon programIcon();
 
     explicit Widget(QWidget *parent = nullptr);
     ~Widget() override;

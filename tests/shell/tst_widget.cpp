@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -171,6 +172,9 @@ void TestWidget::trayWithItsOneEntry()
     QVERIFY(tray);
     QCOMPARE(tray->parent(), &w);
     QCOMPARE(tray->toolTip(), QStringLiteral("Orvex ZR770"));
+    // The program's icon, one copy for the tray and every window.
+    QVERIFY(!tray->icon().isNull());
+    QCOMPARE(tray->icon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     QMenu *menu = tray->contextMenu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 1);
