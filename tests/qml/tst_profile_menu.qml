@@ -74,6 +74,7 @@ MainSceneCase {
     }
 
     function test_rightClickOpensTheMenuForThatSlot() {
+        compare(findChild(menu(), "contextRow0"), null, "no rows before the menu first opens")
         mouseClick(entry(2), 10, 8, Qt.RightButton)
         compare(pf().currentIndex, 1, "a right click does not switch profiles")
         compare(callNames("ui_View.ui_21H"), [])
@@ -83,6 +84,7 @@ MainSceneCase {
         compare(menu().y, 2 * 26 + 8 + 85)
         compare(menu().width, 45)
         compare(menu().height, 80)
+        compare(menuRow(3).children[0].text, "CANCEL")
         compare(menu().color, Qt.rgba(0, 0, 0, 0x20 / 255))
         tryCompare(menu(), "opacity", 1, 1000)
         compare(findChild(menu(), "fadeIn").duration, 150)

@@ -9,6 +9,10 @@ Rectangle {
     // The entry of the owner's list the menu was opened for.
     property int slot: -1
     readonly property bool isOpen: visible && !fade.fadeOut.running
+    // Set at the first open: a menu nobody opens builds no rows and lays
+    // out none of their texts.
+    property bool rowsBuilt: false
+    readonly property int rowCount: labels && typeof labels.length === "number" ? labels.length : 0
 
     signal rowClicked(int row)
 
@@ -17,6 +21,7 @@ Rectangle {
         x = atX
         y = atY
         slot = forSlot
+        rowsBuilt = true
         visible = true
         fade.fadeIn.restart()
     }
@@ -30,19 +35,19 @@ Rectangle {
     }
 
     width: 45
-    height: rows.height
+    height: rowCount * 20
     color: "#20000000"
     visible: false
     opacity: 0
     z: 200
 
-    Column {
-        id: rows
+    Item {
         Repeater {
-            model: menu.labels ? menu.labels.length : 0
+            model: menu.rowsBuilt ? menu.rowCount : 0
             delegate: Item {
                 required property int index
                 objectName: "contextRow" + index
+                y: index * 20
                 width: 45
                 height: 20
                 Text {
