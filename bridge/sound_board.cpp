@@ -1,12 +1,14 @@
 #include "bridge/sound_board.h"
 
 #include "bridge/log.h"
+#include "bridge/sound_player.h"
 #include "bridge/startup_trace.h"
 
-#include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QHash>
+#include <QPluginLoader>
 
 namespace {
 
@@ -18,9 +20,29 @@ const char *const kSoundFiles[SoundBoard::kSoundCount] = {
 constexpr int kBackground = 0;
 constexpr int kStartupSound = 1;
 
+// Once per module file for the process: a module stays loaded, and one that
+// could not be loaded is not tried again.
+SoundPlayerFactory *loadModule(const QString &path)
+{
+    static QHash<QString, SoundPlayerFactory *> loaded;
+    const auto known = loaded.constFind(path);
+    if (known != loaded.constEnd())
+        return *known;
+    QPluginLoader loader(path);
+    SoundPlayerFactory *factory = qobject_cast<SoundPlayerFactory *>(loader.instance());
+    if (!factory) {
+        const QString why = loader.instance() ? QStringLiteral("not a sound module") : loader.errorString();
+        qCWarning(lcBridge, "no sounds: the sound module %s cannot be used (%s)", qPrintable(path),
+                  qPrintable(why));
+    }
+    loaded.insert(path, factory);
+    return factory;
+}
+
 } // namespace
 
-SoundBoard::SoundBoard(QObject *parent) : QObject(parent)
+SoundBoard::SoundBoard(QObject *parent, QString soundModule)
+    : QObject(parent), modulePath(std::move(soundModule))
 {
 }
 
@@ -31,6 +53,11 @@ QString SoundBoard::fileOf(int index)
     if (index < 0 || index >= kSoundCount)
         return {};
     return QString::fromLatin1(kSoundFiles[index]);
+}
+
+QString SoundBoard::moduleBesideProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/zr770-sound");
 }
 
 QUrl SoundBoard::urlOf(int index)
@@ -46,42 +73,41 @@ bool SoundBoard::isPlayable(int index)
     return file.isFile() && file.isReadable();
 }
 
-QMediaPlayer *SoundBoard::player(int index)
+SoundPlayerFactory *SoundBoard::factory()
+{
+    if (!moduleTried) {
+        moduleTried = true;
+        StartupTrace::mark("before the first sound");
+        players = loadModule(modulePath);
+        StartupTrace::mark("sound module");
+    }
+    return players;
+}
+
+SoundPlayer *SoundBoard::player(int index)
 {
     // Built on first use: the media framework takes a noticeable time to
-    // start, which the window's first frame should not wait for, and a user
-    // with sounds switched off never needs it.
-    Channel &c = channels[index];
-    if (c.media && c.media->error() != QMediaPlayer::NoError) {
-        // A player whose source failed blocks for a second on every later
-        // stop or change of source; a fresh one costs a few milliseconds.
-        c.media->disconnect(this);
-        c.media->deleteLater();
-        c.output->deleteLater();
-        c.media = nullptr;
-        c.output = nullptr;
-    }
-    if (c.media)
-        return c.media;
+    // load and start, which the window's first frame should not wait for,
+    // and a user with sounds switched off never needs it.
+    std::unique_ptr<SoundPlayer> &c = channels[index];
+    if (c && c->failed())
+        c.reset();  // a fresh player costs a few milliseconds
+    if (c)
+        return c.get();
+    SoundPlayerFactory *made = factory();
+    if (!made)
+        return nullptr;
     static bool firstPlayer = true;
-    if (firstPlayer)
-        StartupTrace::mark("before the first sound");
-    c.media = new QMediaPlayer(this);
-    c.output = new QAudioOutput(this);
-    c.media->setAudioOutput(c.output);
+    SoundPlayerEvents events;
+    events.ended = [this, index] { playerFinished(index); };
+    events.failed = [index](const QString &text) {
+        qCDebug(lcBridge) << "sound" << index << "cannot play:" << text;
+    };
+    c = made->create(this, std::move(events));
     if (firstPlayer)
         StartupTrace::mark("multimedia");
     firstPlayer = false;
-    connect(c.media, &QMediaPlayer::mediaStatusChanged, this,
-            [this, index](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia)
-                    playerFinished(index);
-            });
-    connect(c.media, &QMediaPlayer::errorOccurred, this,
-            [index](QMediaPlayer::Error, const QString &text) {
-                qCDebug(lcBridge) << "sound" << index << "cannot play:" << text;
-            });
-    return c.media;
+    return c.get();
 }
 
 void SoundBoard::play(int index)
@@ -97,22 +123,24 @@ void SoundBoard::play(int index)
     clear(index);
     if (!isPlayable(index))
         return;  // a missing sound stays silent
-    QMediaPlayer *p = player(index);
+    SoundPlayer *p = player(index);
+    if (!p)
+        return;
     p->setSource(urlOf(index));
     p->play();
 }
 
 void SoundBoard::clear(int index)
 {
-    Channel &c = channels[index];
-    if (!c.media)
+    std::unique_ptr<SoundPlayer> &c = channels[index];
+    if (!c)
         return;
-    if (c.media->error() != QMediaPlayer::NoError) {
-        player(index);  // replaces the failed player by a fresh one
+    if (c->failed()) {
+        c.reset();  // the next sound gets a fresh player
         return;
     }
-    c.media->stop();
-    c.media->setSource(QUrl());
+    c->stop();
+    c->setSource(QUrl());
 }
 
 void SoundBoard::playBackground()
@@ -121,7 +149,9 @@ void SoundBoard::playBackground()
         clear(kBackground);
         return;
     }
-    QMediaPlayer *p = player(kBackground);
+    SoundPlayer *p = player(kBackground);
+    if (!p)
+        return;
     const QUrl url = urlOf(kBackground);
     if (p->source() != url)
         p->setSource(url);

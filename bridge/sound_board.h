@@ -5,16 +5,18 @@
 #include <array>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class SoundPlayer;
+class SoundPlayerFactory;
 
 // The scene's sounds: the background track (sound 0) and four effects
 // (sounds 1 to 4), each on its own player with its own output, so a click can
 // sound over the background and over another click. The background loops,
 // and the end of sound 1 (the start-up sound) starts it.
 //
-// A missing or unplayable file, or a machine without a sound device, leaves
-// the player silent; nothing waits for the sound system.
+// The players come from the sound module beside the program, loaded at the
+// first sound. A missing or unplayable file, a missing module or a machine
+// without a sound device leaves the player silent; nothing waits for the
+// sound system.
 class SoundBoard : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,8 @@ class SoundBoard : public QObject
 public:
     static constexpr int kSoundCount = 5;
 
-    explicit SoundBoard(QObject *parent = nullptr);
+    // `soundModule` is the module's file, without its suffix.
+    explicit SoundBoard(QObject *parent = nullptr, QString soundModule = moduleBesideProgram());
     ~SoundBoard() override;
 
     void setEnabled(bool enabled) { audioEnabled = enabled; }
@@ -39,6 +42,8 @@ public:
 
     // The file of sound `index`, relative to the executable's folder.
     static QString fileOf(int index);
+    // The sound module in the executable's folder, without its suffix.
+    static QString moduleBesideProgram();
 
 signals:
     // After a player has played its source to the end; for diagnostics.
@@ -46,16 +51,15 @@ signals:
 
 private:
     void playerFinished(int index);
-    QMediaPlayer *player(int index);
+    SoundPlayer *player(int index);
+    SoundPlayerFactory *factory();
     void clear(int index);
     static bool isPlayable(int index);
     static QUrl urlOf(int index);
 
     bool audioEnabled = true;
-    struct Channel
-    {
-        QMediaPlayer *media = nullptr;
-        QAudioOutput *output = nullptr;
-    };
-    std::array<Channel, kSoundCount> channels{};
+    QString modulePath;
+    SoundPlayerFactory *players = nullptr;
+    bool moduleTried = false;
+    std::array<std::unique_ptr<SoundPlayer>, kSoundCount> channels;
 };

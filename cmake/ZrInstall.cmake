@@ -1,7 +1,8 @@
 # Installation (`cmake --install`) and the Debian package (`cpack -G DEB`):
 #
-#   <prefix>/lib/zr770/                 the program and its shipped modules/,
-#                                       one read-only folder
+#   <prefix>/lib/zr770/                 the program, its sound module and
+#                                       its shipped modules/, one read-only
+#                                       folder
 #   <prefix>/bin/zr770                  the launcher on the PATH (a link)
 #   <prefix>/share/applications/        the desktop entry
 #   <prefix>/share/icons/hicolor/       the program's icon in the usual sizes
@@ -23,6 +24,8 @@ set(ZR_PACKAGE_MAINTAINER "ZR770 developers <zr770@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
 
 install(TARGETS zr770 RUNTIME DESTINATION "${ZR_INSTALL_APP_DIR}")
+# The sound module beside the program, where it looks for it.
+install(TARGETS zr770_sound LIBRARY DESTINATION "${ZR_INSTALL_APP_DIR}")
 # The shipped tree as the program finds it beside itself; the font's licence
 # goes with the other licence files.
 install(DIRECTORY "${ZR_SHIPPED_DIR}/" DESTINATION "${ZR_INSTALL_APP_DIR}"

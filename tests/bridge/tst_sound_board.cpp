@@ -1,6 +1,7 @@
-// The five sound players on a machine without a sound device: nothing hangs
-// or crashes, missing files stay silent, the background loops, the end of the
-// start-up sound starts it, and clearing stops everything for good.
+// The five sound players, from the real sound module, on a machine without a
+// sound device: nothing hangs or crashes, missing files stay silent, the
+// background loops, the end of the start-up sound starts it, and clearing
+// stops everything for good. Without a usable module every sound is silent.
 #include "bridge/sound_board.h"
 #include "bridge/my_qquick_view.h"
 
@@ -41,6 +42,8 @@ void writeWav(const QString &path, int milliseconds)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(header + data);
 }
+
+const QString kModule = QStringLiteral(ZR_SOUND_MODULE);
 
 QUrl soundUrl(int index)
 {
@@ -89,6 +92,8 @@ private slots:
     void clearingStopsEverythingForGood();
     void repeatedClickRestarts();
     void brokenFileIsSilent();
+    void unusableModuleIsSilent_data();
+    void unusableModuleIsSilent();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -110,7 +115,7 @@ void TestSoundBoard::cleanup()
 
 void TestSoundBoard::missingFilesAreSilentAndQuick()
 {
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < SoundBoard::kSoundCount; ++i)
@@ -126,7 +131,7 @@ void TestSoundBoard::missingFilesAreSilentAndQuick()
 void TestSoundBoard::unknownIndexPlaysNothing()
 {
     writeWav(SoundBoard::fileOf(1), 100);
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     board.play(7);
     board.play(-1);
     for (int i = 0; i < SoundBoard::kSoundCount; ++i)
@@ -137,7 +142,7 @@ void TestSoundBoard::switchedOffPlaysNoEffectButTheBackgroundSlot()
 {
     writeWav(QStringLiteral("modules/media/00.mp3"), 150);
     writeWav(SoundBoard::fileOf(2), 150);
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     board.setEnabled(false);
     board.play(0);
     board.play(2);
@@ -152,7 +157,7 @@ void TestSoundBoard::backgroundLoops()
     // The background slot plays whatever file is there; a short WAV under
     // the background's name stands in for the track.
     writeWav(QStringLiteral("modules/media/00.mp3"), 150);
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(0);
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 2, 10000);
@@ -166,7 +171,7 @@ void TestSoundBoard::endOfStartupSoundStartsTheBackground()
 {
     writeWav(SoundBoard::fileOf(1), 150);
     writeWav(QStringLiteral("modules/media/00.mp3"), 2000);
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(1);
     QVERIFY(sourceOf(board, 0).isEmpty());
@@ -182,7 +187,7 @@ void TestSoundBoard::clearingStopsEverythingForGood()
     writeWav(QStringLiteral("modules/media/00.mp3"), 400);
     writeWav(SoundBoard::fileOf(1), 400);
     writeWav(SoundBoard::fileOf(4), 400);
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(0);
     board.play(1);
@@ -201,7 +206,7 @@ void TestSoundBoard::clearingStopsEverythingForGood()
 void TestSoundBoard::repeatedClickRestarts()
 {
     writeWav(SoundBoard::fileOf(4), 600);
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     QSignalSpy finished(&board, &SoundBoard::finished);
     board.play(4);
     QTRY_VERIFY_WITH_TIMEOUT(isPlaying(board, 4), 5000);
@@ -224,7 +229,7 @@ void TestSoundBoard::brokenFileIsSilent()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, '\x5A'));
     f.close();
-    SoundBoard board;
+    SoundBoard board(nullptr, kModule);
     board.play(2);
     QTest::qWait(500);
     QElapsedTimer timer;
@@ -235,6 +240,41 @@ void TestSoundBoard::brokenFileIsSilent()
     board.clearAll();
     QVERIFY(timer.elapsed() < 1000);
     QVERIFY(!isPlaying(board, 2));
+}
+
+void TestSoundBoard::unusableModuleIsSilent_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QByteArray>("contents");  // written to the module's file first
+    QTest::newRow("missing") << QStringLiteral("gone/zr770-sound") << QByteArray();
+    QTest::newRow("not a library") << QStringLiteral("text/zr770-sound") << QByteArray("not a library\n");
+    QTest::newRow("cut short") << QStringLiteral("short/zr770-sound") << QByteArray("\x7f" "ELF\x02\x01\x01", 7);
+}
+
+void TestSoundBoard::unusableModuleIsSilent()
+{
+    QFETCH(QString, module);
+    QFETCH(QByteArray, contents);
+    const QString path = dir->filePath(module);
+    if (!contents.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path + QStringLiteral(".so"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    writeWav(QStringLiteral("modules/media/00.mp3"), 150);
+    writeWav(SoundBoard::fileOf(1), 150);
+    SoundBoard board(nullptr, path);
+    // Said once, with the module's name, however many sounds follow.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("no sounds: the sound module .*%1 cannot be used")
+                                                .arg(QRegularExpression::escape(module))));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    board.play(1);
+    board.play(0);
+    board.playBackground();
+    board.clearAll();
+    QVERIFY(board.findChildren<QObject *>().isEmpty());
 }
 
 QTEST_MAIN(TestSoundBoard)

@@ -1,8 +1,8 @@
 #pragma once
-// Starts the built program as a user would: a copy of the executable beside a
-// copy of the shipped runtime tree, started from another folder, with its
-// console (the simulated keyboard's) on standard input and its messages
-// collected line by line.
+// Starts the built program as a user would: a copy of the executable and its
+// sound module beside a copy of the shipped runtime tree, started from
+// another folder, with its console (the simulated keyboard's) on standard
+// input and its messages collected line by line.
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -46,6 +46,10 @@ public:
         programPath = appDir + QLatin1Char('/') + QFileInfo(executable).fileName();
         ready = ready && QFile::copy(executable, programPath);
         QFile::setPermissions(programPath, QFile::permissions(executable));
+        // The sound module goes where the program looks for it, beside it.
+        const QString module = QFileInfo(executable).absolutePath() + QStringLiteral("/zr770-sound.so");
+        if (QFileInfo::exists(module))
+            ready = ready && QFile::copy(module, appDir + QStringLiteral("/zr770-sound.so"));
     }
 
     // Runs `executable` where it is, as installed, instead of a copy.

@@ -20,6 +20,10 @@ mkdir -p "$work/app" "$work/elsewhere" "$work/xdg"
 chmod 700 "$work/xdg"
 cp -r "$tree"/. "$work/app/"
 cp "$program" "$work/app/"
+# The sound module, where the program looks for it.
+if [ -f "$(dirname "$program")/zr770-sound.so" ]; then
+    cp "$(dirname "$program")/zr770-sound.so" "$work/app/"
+fi
 
 # A private display: Xvfb picks a free number and writes it to the fd.
 exec 5> "$work/display"

@@ -114,6 +114,7 @@ void TestInstalled::installsInTheUsualPlaces_data()
     QTest::addColumn<QString>("sameAs");  // a source file it is a copy of, or empty
 
     QTest::newRow("program") << "lib/zr770/zr770" << "";
+    QTest::newRow("sound module") << "lib/zr770/zr770-sound.so" << "";
     QTest::newRow("definitions") << "lib/zr770/modules/setting/HWDef.bin"
                                  << ZR_SOURCE_DIR "/modules/setting/HWDef.bin";
     QTest::newRow("factory profile") << "lib/zr770/modules/setting/pD.bin"
@@ -237,7 +238,8 @@ void TestInstalled::readOnlyInstallKeepsTheUsersDataInTheUsersFolder()
 
     // Everything shipped was found from the user's folder: no image, sound or
     // font went missing, and no save failed.
-    for (const char *fault : {"Cannot open", "cannot load", "cannot lay out", "cannot link", "not written", "not copied"})
+    for (const char *fault : {"Cannot open", "cannot load", "cannot lay out", "cannot link", "not written",
+                              "not copied", "no sounds"})
         QVERIFY2(run.linesWith(QLatin1String(fault)).isEmpty(), qPrintable(run.output()));
     QCOMPARE(fingerprint(appFolder), installBefore);
 
