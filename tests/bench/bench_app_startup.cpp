@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -249,12 +250,26 @@ void stop(program::Runner &run)
     run.finish(5000);
 }
 
+// A desktop session's runtime folder (/run/user/<uid>) is a tmpfs. The
+// program's single-instance lock is synced to disk as it is taken, which
+// costs nothing there and a journal commit, 1 to 15 ms, in a folder under
+// /tmp on disk. `folder` must outlive the run.
+void useSessionRuntime(program::Runner &run, const QTemporaryDir &folder)
+{
+    if (folder.isValid())
+        run.runtime = folder.path();
+}
+
+const QString kSessionRuntimeTemplate = QStringLiteral("/dev/shm/zr770-bench-XXXXXX");
+
 Sample runOnce(Subject &subject, MapWatcher &watcher, int idleMs)
 {
+    const QTemporaryDir sessionRuntime(kSessionRuntimeTemplate);
     program::Runner run(subject.path);
     Sample s;
     if (!run.ready)
         return s;
+    useSessionRuntime(run, sessionRuntime);
     // Sound off: the idle figures are those of a silent tray utility.
     setSound(run, false);
     if (!subject.isProgram && renderer == QLatin1String("software"))
@@ -312,9 +327,11 @@ Sample runOnce(Subject &subject, MapWatcher &watcher, int idleMs)
 // the background music loops.
 double musicCpu(const Subject &subject, MapWatcher &watcher, int idleMs)
 {
+    const QTemporaryDir sessionRuntime(kSessionRuntimeTemplate);
     program::Runner run(subject.path);
     if (!run.ready)
         return -1;
+    useSessionRuntime(run, sessionRuntime);
     setSound(run, true);
     qint64 started = 0;
     if (!startWatched(run, watcher, started)
