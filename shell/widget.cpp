@@ -4,6 +4,7 @@
 #include "bridge/startup_trace.h"
 #include "device/discovery.h"
 #include "shell/device_change_watcher.h"
+#include "shell/icon_file.h"
 #include "shell/input_wiring.h"
 #include "shell/log.h"
 #include "shell/platform_window.h"
@@ -71,7 +72,7 @@ Widget::~Widget()
 QIcon Widget::programIcon()
 {
     if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral("./modules/img/skin1/logo.ico")));
+        QGuiApplication::setWindowIcon(IconFile::read(QStringLiteral("./modules/img/skin1/logo.ico")));
     return QGuiApplication::windowIcon();
 }
 
