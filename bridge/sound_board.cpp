@@ -78,10 +78,10 @@ SoundPlayerFactory *SoundBoard::factory()
     if (!moduleTried) {
         moduleTried = true;
         StartupTrace::mark("before the first sound");
-        players = loadModule(modulePath);
+        playerFactory = loadModule(modulePath);
         StartupTrace::mark("sound module");
     }
-    return players;
+    return playerFactory;
 }
 
 SoundPlayer *SoundBoard::player(int index)

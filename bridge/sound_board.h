@@ -59,7 +59,7 @@ private:
 
     bool audioEnabled = true;
     QString modulePath;
-    SoundPlayerFactory *players = nullptr;
+    SoundPlayerFactory *playerFactory = nullptr;  // null until loaded, or when unusable
     bool moduleTried = false;
     std::array<std::unique_ptr<SoundPlayer>, kSoundCount> channels;
 };

@@ -54,8 +54,8 @@ QList<QImage> pngImages(const QByteArray &bytes)
             return {};
         // The format named and nothing guessed, so no image plugin is
         // asked whether it knows the bytes better.
-        QByteArray copy = image.toByteArray();
-        QBuffer buffer(&copy);
+        QByteArray data = QByteArray::fromRawData(image.data(), image.size());
+        QBuffer buffer(&data);
         QImageReader reader(&buffer, QByteArrayLiteral("png"));
         reader.setAutoDetectImageFormat(false);
         QImage decoded = reader.read();

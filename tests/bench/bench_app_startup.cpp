@@ -252,7 +252,7 @@ void stop(program::Runner &run)
 
 // A desktop session's runtime folder (/run/user/<uid>) is a tmpfs. The
 // program's single-instance lock is synced to disk as it is taken, which
-// costs nothing there and a journal commit, 1 to 15 ms, in a folder under
+// costs nothing there and a journal commit, 1 to 16 ms, in a folder under
 // /tmp on disk. `folder` must outlive the run.
 void useSessionRuntime(program::Runner &run, const QTemporaryDir &folder)
 {
