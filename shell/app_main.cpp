@@ -5,6 +5,7 @@
 #include "data/data_home.h"
 #include "data/data_paths.h"
 #include "data/safe_file.h"
+#include "shell/font_warmup.h"
 #include "shell/input_wiring.h"
 #include "shell/renderer_choice.h"
 #include "shell/single_instance.h"
@@ -99,6 +100,10 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     StartupTrace::begin();
     QApplication app(argc, argv);
     StartupTrace::mark("application object");
+    // Started after the application object, not before: next to its
+    // construction (plugins loaded, the display server asked) a second
+    // thread slowed it by as much as it saved later.
+    const FontWarmup fontWarmup;
     // The desktop entry's name, so a Wayland compositor matches the window
     // to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zr770"));

@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev
     # the scene's lint: qmllint and the QtQml modules it resolves imports from
     qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
-    libhidapi-dev libudev-dev libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
+    libhidapi-dev libudev-dev libfontconfig-dev libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
     # run time: the scene, sounds, rendering
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia qml6-module-qttest
