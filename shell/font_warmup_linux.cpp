@@ -1,12 +1,12 @@
 #include "shell/font_warmup.h"
 
-#include <fontconfig/fontconfig.h>
+#include <QFontDatabase>
+#include <QStringList>
 
-// fontconfig builds its default configuration once per process and installs
-// it with an atomic exchange; a second caller that arrives while the first
-// is still reading gets the same configuration (at worst it reads its own
-// and throws it away), so the main thread never needs to wait for this one.
-FontWarmup::FontWarmup() : m_thread([] { FcInit(); })
+// Qt's font database is built once per process under its own lock and may
+// be asked from any thread; the main thread, if it asks while this one is
+// still reading, waits for the same list rather than reading its own.
+FontWarmup::FontWarmup() : m_thread([] { QFontDatabase::families(); })
 {
 }
 

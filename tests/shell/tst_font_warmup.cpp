@@ -1,6 +1,6 @@
-// The font configuration read ahead on its own thread, then used by Qt as
-// the program uses it: Qt sees every font the system's configuration lists,
-// and text is measured with a real font.
+// The font list read ahead on its own thread: afterwards the main thread's
+// Qt holds every font the system's configuration lists, read by fontconfig
+// apart from Qt, and measures text with a real font.
 #include "shell/font_warmup.h"
 
 #include <QFontDatabase>
