@@ -132,6 +132,7 @@ MainSceneCase {
 
     function test_webLink() {
         startScene(10)
+        compare(item("decorationLink").cursorShape, Qt.PointingHandCursor, "it shows as a link")
         mouseClick(item("decorationLink"))
         compare(sounds(), [0x03])
         compare(calls("ui_View.openUrl"), [[scene.globalSetting_url]])

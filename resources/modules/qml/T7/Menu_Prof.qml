@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/PointerValues.js" as PointerValues
 
 // The profile menu at the right edge: one entry per profile slot of the
 // keyboard. A left click switches the active profile; a right click offers
@@ -121,7 +122,7 @@ Item {
                     id: entryArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    acceptedButtons: PointerValues.LEFT_AND_RIGHT_BUTTONS
                     onClicked: function(mouse) {
                         if (mouse.button === Qt.RightButton)
                             menuProf.openContextMenu(index, mouse.x, mouse.y)

@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/PointerValues.js" as PointerValues
 
 // The decoration layer above the main area: the left ornament is the link to
 // the maker's web site, the right one is only drawn.
@@ -20,7 +21,7 @@ Item {
             id: linkArea
             objectName: "decorationLink"
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            cursorShape: PointerValues.POINTING_HAND_CURSOR
             onClicked: {
                 ui_View.playMedia_Index(0x03)
                 Qt.openUrlExternally(globalSetting_url)
