@@ -100,10 +100,6 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     StartupTrace::begin();
     QApplication app(argc, argv);
     StartupTrace::mark("application object");
-    // Started after the application object, not before: next to its
-    // construction (plugins loaded, the display server asked) a second
-    // thread slowed it by as much as it saved later.
-    const FontWarmup fontWarmup;
     // The desktop entry's name, so a Wayland compositor matches the window
     // to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zr770"));
@@ -132,6 +128,11 @@ int runProgram(int argc, char **argv, const MainWindowExtension &extend)
     // Read once, for the window, its dialogs and the tray.
     Widget::programIcon();
     StartupTrace::mark("window icon");
+    // The font list is read on a second thread while the view and the data
+    // files are made; the scene's first text needs it. Started any earlier,
+    // the thread slowed the application object's construction and the
+    // icon's decoding by about as much as it saved.
+    const FontWarmup fontWarmup;
 
     int result = 0;
     {
