@@ -1,7 +1,7 @@
 #include "shell/font_warmup.h"
 
-// Windows keeps its font list in the system; there is no per-process
-// configuration to read ahead.
+// Not done on Windows: the font list there comes from the system's font
+// service, and nothing measured there shows that reading it ahead pays.
 FontWarmup::FontWarmup() = default;
 
 FontWarmup::~FontWarmup() = default;
