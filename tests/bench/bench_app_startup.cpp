@@ -16,6 +16,9 @@
 //   music cpu   CPU used over the idle window, window shown, in a second
 //               start of the program with sound on: what the looping
 //               background music costs (program only)
+// then the ratios of mapped and frame taken run by run against the floor's
+// run of the same round, as median and quartiles (a single benchmark's
+// ratio of medians moves with the machine; the spread says how far),
 // and the program's start-up trace (zr.startup): each phase's end, its
 // length, the process's CPU time and resident memory then, as medians over
 // the runs. Under load the CPU times compare builds better than the clock.
@@ -38,6 +41,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -356,6 +360,33 @@ double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The first quartile, the median and the third quartile (each the median
+// of its half), of the values that were measured.
+std::array<double, 3> quartiles(QList<double> values)
+{
+    values.removeIf([](double v) { return v < 0; });
+    if (values.isEmpty())
+        return {-1, -1, -1};
+    std::sort(values.begin(), values.end());
+    const qsizetype half = values.size() / 2;
+    return {median(values.first(std::max<qsizetype>(half, 1))), median(values),
+            median(values.last(std::max<qsizetype>(half, 1)))};
+}
+
+// Each run's figure against the floor's in the same round: the rounds run
+// side by side, so a machine slower for a while slows both, and the spread
+// of these ratios shows how far one benchmark's ratio of medians can be
+// trusted.
+QList<double> pairedRatios(const QList<Sample> &program, const QList<Sample> &floor, double Sample::*field)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i) {
+        const double a = program[i].*field, b = floor[i].*field;
+        ratios.append(a > 0 && b > 0 ? a / b : -1);
+    }
+    return ratios;
+}
+
 Sample medianOf(const QList<Sample> &samples)
 {
     auto column = [&](double Sample::*field) {
@@ -430,6 +461,15 @@ int main(int argc, char **argv)
         std::printf("ratio %-14s %8.2f %8.2f %8.2f\n", qPrintable(subject.name.left(14)),
                     ratio(m.mappedMs, floor.mappedMs), ratio(m.firstFrameMs, floor.firstFrameMs),
                     ratio(m.peakMiB, floor.peakMiB));
+    }
+    std::printf("\nratios run by run against the floor's run of the same round: median (quartiles)\n");
+    for (const Subject &subject : subjects) {
+        if (!subject.isProgram)
+            continue;
+        const auto mapped = quartiles(pairedRatios(subject.samples, subjects.last().samples, &Sample::mappedMs));
+        const auto frame = quartiles(pairedRatios(subject.samples, subjects.last().samples, &Sample::firstFrameMs));
+        std::printf("%-20s mapped %.2f (%.2f-%.2f)  frame %.2f (%.2f-%.2f)\n", qPrintable(subject.name.left(20)),
+                    mapped[1], mapped[0], mapped[2], frame[1], frame[0], frame[2]);
     }
     std::printf("\ngoals: mapped and frame ratio <= 1.3, peak ratio <= 1.3 and < 60 MiB, "
                 "anim cpu < 0.5 s, idle and hidden cpu 0, music cpu only the music's\n");
