@@ -178,7 +178,7 @@ public:
     {
         screen.moveTo(scene);
         if (!settle(watch))
-            return false;
+            return failed(scene, "the watched place did not settle before the click");
         const QByteArray before = screen.look(watch);
         screen.press();
         QElapsedTimer waited;
@@ -189,7 +189,20 @@ public:
             changed = screen.look(watch) != before;
         }
         screen.moveTo(QPoint(990, 300));
-        return changed && settle(watch);
+        if (!changed)
+            return failed(scene, "the click changed nothing in 10 s");
+        if (!settle(watch))
+            return failed(scene, "the watched place did not settle after the click");
+        return true;
+    }
+
+    // Says which step of a click went wrong, with the program's last lines,
+    // so that a failure on a loaded machine can be told from a fault.
+    bool failed(QPoint scene, const char *why)
+    {
+        qWarning("click at %d,%d: %s; the program's last lines:\n%s", scene.x(), scene.y(), why,
+                 qPrintable(run.lines.mid(qMax<qsizetype>(0, run.lines.size() - 40)).join(QLatin1Char('\n'))));
+        return false;
     }
 
     // The keyboard's calls until `count` feature reports with `code` have
