@@ -373,6 +373,12 @@ std::array<double, 3> quartiles(QList<double> values)
             median(values.last(std::max<qsizetype>(half, 1)))};
 }
 
+// a / b, or -1 when either was not measured.
+double ratio(double a, double b)
+{
+    return a > 0 && b > 0 ? a / b : -1;
+}
+
 // Each run's figure against the floor's in the same round: the rounds run
 // side by side, so a machine slower for a while slows both, and the spread
 // of these ratios shows how far one benchmark's ratio of medians can be
@@ -380,10 +386,8 @@ std::array<double, 3> quartiles(QList<double> values)
 QList<double> pairedRatios(const QList<Sample> &program, const QList<Sample> &floor, double Sample::*field)
 {
     QList<double> ratios;
-    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i) {
-        const double a = program[i].*field, b = floor[i].*field;
-        ratios.append(a > 0 && b > 0 ? a / b : -1);
-    }
+    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i)
+        ratios.append(ratio(program[i].*field, floor[i].*field));
     return ratios;
 }
 
@@ -453,7 +457,6 @@ int main(int argc, char **argv)
                 qPrintable(renderer), kHeader);
     for (const Subject &subject : subjects)
         printRow(subject.name, medianOf(subject.samples));
-    auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : -1; };
     for (const Subject &subject : subjects) {
         if (!subject.isProgram)
             continue;
