@@ -23,6 +23,15 @@ runtime_dir="$(mktemp -d /tmp/zr770-test-XDG.XXXXXX)"
 trap 'rm -rf "$runtime_dir"' EXIT
 export XDG_RUNTIME_DIR="$runtime_dir"
 export QT_QPA_PLATFORM=offscreen
+# With no session bus named, the D-Bus library forks a helper to start one
+# the first time Qt asks for the bus, which its accessibility bridge does
+# while the scene is built. Under AddressSanitizer a fork taken while another
+# thread holds the sanitizer's allocator lock leaves the child spinning on
+# that lock, and the program waits for the child for ever. A desktop session
+# always names its bus; here the bus is one that is refused at once.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime_dir/no-session-bus"
+fi
 
 sanitizer_build=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1")
 # tools/tsan.supp names Qt's frames by their qualified names, which only full

@@ -201,8 +201,13 @@ public:
     bool failed(QPoint scene, const char *why)
     {
         qWarning("click at %d,%d: %s; the program's last lines:\n%s", scene.x(), scene.y(), why,
-                 qPrintable(run.lines.mid(qMax<qsizetype>(0, run.lines.size() - 40)).join(QLatin1Char('\n'))));
+                 qPrintable(lastLines()));
         return false;
+    }
+
+    QString lastLines() const
+    {
+        return run.lines.mid(qMax<qsizetype>(0, run.lines.size() - 40)).join(QLatin1Char('\n'));
     }
 
     // The keyboard's calls until `count` feature reports with `code` have
@@ -214,7 +219,11 @@ public:
         while (waited.elapsed() < 10000 && commandsSent(run.callLog()).count(code) < count)
             run.idle(50);
         run.idle(300);      // anything that would wrongly follow
-        return run.callLog();
+        const QStringList calls = run.callLog();
+        if (commandsSent(calls).count(code) < count)
+            qWarning("%d x %s not sent in 10 s; the program's last lines:\n%s", count, qPrintable(code),
+                     qPrintable(lastLines()));
+        return calls;
     }
 
     // One entry of the simulated keyboard's state ("ledType", "sevenColor").
